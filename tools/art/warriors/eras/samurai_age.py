@@ -1,0 +1,1 @@
+from .stone_age import archer, guardian, swordsman
