@@ -1,0 +1,117 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zembrolt {
+
+/// Where a JSON text comes from, which decides how forgiving its records are and what a fault throws.
+enum class JsonOrigin {
+    /// An asset: a missing or unknown member is a fault, and a fault is a ContentError.
+    Content,
+    /// A save or an answer from outside: missing members keep their defaults, unknown ones are ignored, and a fault
+    /// is a FormatError.
+    Data,
+};
+
+/// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
+/// error that names the source, the key and what was expected. Include Records.h to use As, Get and Read.
+class JsonValue {
+public:
+    /// An empty object.
+    JsonValue();
+    JsonValue(nlohmann::ordered_json tree, std::string source, JsonOrigin origin);
+    static JsonValue Parse(std::string_view text, std::string source, JsonOrigin origin = JsonOrigin::Data);
+
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsNumber() const;
+    bool IsString() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool AsBool() const;
+    std::int64_t AsInteger() const;
+    double AsNumber() const;
+    const std::string& AsString() const;
+    std::vector<JsonValue> Items() const;
+    std::vector<std::pair<std::string, JsonValue>> Members() const;
+
+    bool Has(std::string_view key) const { return Find(key).has_value(); }
+    std::optional<JsonValue> Find(std::string_view key) const;
+    JsonValue operator[](std::string_view key) const;
+
+    /// Any type with a ReadJson overload.
+    template <class T>
+    T As() const
+    {
+        T value{};
+        ReadJson(*this, value);
+        return value;
+    }
+
+    /// A member that must be there.
+    template <class T>
+    T Get(std::string_view key) const
+    {
+        return (*this)[key].template As<T>();
+    }
+
+    /// A member that may be left out, in which case `value` keeps what it has.
+    template <class T>
+    void Read(std::string_view key, T& value) const
+    {
+        if (const std::optional<JsonValue> member = Find(key))
+            ReadJson(*member, value);
+    }
+
+    /// Fails on any other member, which is most likely misspelt.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    [[noreturn]] void Fail(std::string_view expected) const;
+
+    JsonOrigin Origin() const;
+    std::string Dump() const;
+    const nlohmann::ordered_json& Tree() const { return *_node; }
+
+private:
+    struct Document;
+
+    JsonValue(std::shared_ptr<const Document> document, const nlohmann::ordered_json& node);
+
+    std::shared_ptr<const Document> _document;
+    const nlohmann::ordered_json* _node;
+};
+
+/// Builds compact JSON text, members in the order written and numbers in their shortest exact form.
+class JsonWriter {
+public:
+    void BeginObject();
+    void Key(std::string_view key);
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+
+    void Null();
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    void Number(float value);
+    void Number(double value);
+    void String(std::string_view value);
+
+    const std::string& Text() const { return _text; }
+
+private:
+    void Separate();
+
+    std::string _text;
+};
+
+} // namespace zembrolt

@@ -1,0 +1,154 @@
+#pragma once
+
+// One reader and one writer for every record described with BOOST_DESCRIBE_STRUCT: its fields are the JSON keys, in
+// their order. Another type joins in by overloading ReadJson and WriteJson beside its declaration.
+
+#include "engine/base/Enums.h"
+#include "engine/base/Json.h"
+#include "engine/base/Math.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+namespace zembrolt {
+
+template <class Record>
+concept DescribedRecord = boost::describe::has_describe_members<Record>::value;
+
+void ReadJson(const JsonValue& json, bool& value);
+void ReadJson(const JsonValue& json, int& value);
+void ReadJson(const JsonValue& json, std::int64_t& value);
+void ReadJson(const JsonValue& json, float& value);
+void ReadJson(const JsonValue& json, double& value);
+void ReadJson(const JsonValue& json, std::string& value);
+/// [x, y], or one number for both.
+void ReadJson(const JsonValue& json, Vec2& value);
+/// "#RRGGBB" or "#RRGGBBAA".
+void ReadJson(const JsonValue& json, Color& value);
+
+void WriteJson(JsonWriter& writer, bool value);
+void WriteJson(JsonWriter& writer, int value);
+void WriteJson(JsonWriter& writer, std::int64_t value);
+void WriteJson(JsonWriter& writer, float value);
+void WriteJson(JsonWriter& writer, double value);
+void WriteJson(JsonWriter& writer, const std::string& value);
+
+namespace detail {
+
+template <class Record, class Visitor>
+void ForEachField(Visitor&& visitor)
+{
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<Record, mod_public | mod_inherited>>(visitor);
+}
+
+template <class T>
+inline constexpr bool IsOptional = false;
+template <class T>
+inline constexpr bool IsOptional<std::optional<T>> = true;
+
+} // namespace detail
+
+/// A member's number or its name.
+template <DescribedEnum Enum>
+void ReadJson(const JsonValue& json, Enum& value)
+{
+    for (const Enum member : EnumMembers<Enum>()) {
+        if (json.IsString() ? json.AsString() == EnumName(member) : json.AsInteger() == static_cast<int>(member)) {
+            value = member;
+            return;
+        }
+    }
+    json.Fail(fmt::format("one of {}", fmt::join(EnumMembers<Enum>(), ", ")));
+}
+
+template <class T>
+void ReadJson(const JsonValue& json, std::optional<T>& value)
+{
+    value = json.IsNull() ? std::nullopt : std::optional<T>(json.As<T>());
+}
+
+template <class T>
+void ReadJson(const JsonValue& json, std::vector<T>& values)
+{
+    values.clear();
+    for (const JsonValue& item : json.Items())
+        values.push_back(item.As<T>());
+}
+
+/// See JsonOrigin for missing and unknown members. A std::optional field may be left out of content too.
+template <DescribedRecord Record>
+void ReadJson(const JsonValue& json, Record& record)
+{
+    const bool isStrict = json.Origin() == JsonOrigin::Content;
+    std::size_t foundCount = 0;
+    detail::ForEachField<Record>([&](auto field) {
+        auto& value = record.*field.pointer;
+        const bool isRequired = isStrict && !detail::IsOptional<std::remove_reference_t<decltype(value)>>;
+        const std::optional<JsonValue> member = isRequired ? json[field.name] : json.Find(field.name);
+        foundCount += member.has_value();
+        if (member && (isStrict || !member->IsNull()))
+            ReadJson(*member, value);
+    });
+    if (!isStrict || foundCount == json.Members().size())
+        return;
+    for (const auto& member : json.Members()) {
+        bool isKnown = false;
+        detail::ForEachField<Record>([&](auto field) { isKnown |= member.first == field.name; });
+        if (!isKnown)
+            member.second.Fail("no such key");
+    }
+}
+
+template <DescribedEnum Enum>
+void WriteJson(JsonWriter& writer, Enum value)
+{
+    writer.Integer(static_cast<int>(value));
+}
+
+template <class T>
+void WriteJson(JsonWriter& writer, const std::optional<T>& value)
+{
+    if (value)
+        WriteJson(writer, *value);
+    else
+        writer.Null();
+}
+
+template <class T>
+void WriteJson(JsonWriter& writer, const std::vector<T>& values)
+{
+    writer.BeginArray();
+    for (const T& value : values)
+        WriteJson(writer, value);
+    writer.EndArray();
+}
+
+template <DescribedRecord Record>
+void WriteJson(JsonWriter& writer, const Record& record)
+{
+    writer.BeginObject();
+    detail::ForEachField<Record>([&](auto field) {
+        writer.Key(field.name);
+        WriteJson(writer, record.*field.pointer);
+    });
+    writer.EndObject();
+}
+
+template <class T>
+std::string ToJson(const T& value)
+{
+    JsonWriter writer;
+    WriteJson(writer, value);
+    return writer.Text();
+}
+
+/// Throws a FormatError that names `source`.
+template <class T>
+T FromJson(std::string_view text, std::string source)
+{
+    return JsonValue::Parse(text, std::move(source)).As<T>();
+}
+
+} // namespace zembrolt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Process.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace zembrolt {
+
+struct EngineOptions {
+    std::filesystem::path AssetsFolder;
+    int Width = 540;
+    int Height = 960;
+    std::uint64_t Seed = 1;
+    /// Where a simulated wall clock starts; the device's clock is used without it.
+    std::optional<DateTime> Clock;
+};
+
+/// One run of the program: it owns everything process-wide and runs the frames. The facilities are reached through
+/// their own static accessors (Time, Scene, Assets and so on) while it exists. There is one at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    void RunFrame(double realSeconds);
+
+private:
+    Process _process;
+};
+
+} // namespace zembrolt
