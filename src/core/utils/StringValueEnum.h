@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zembrolt {
+
+/// The display string of one member of an enumeration. An enumeration gets its strings from a function named
+/// StringValues beside it:
+///
+///     constexpr auto StringValues(Season)
+///     {
+///         return std::to_array<StringValue<Season>>({{Season::Spring, "spring"}, {Season::Fall, "fall"}});
+///     }
+template <class Enum>
+struct StringValue {
+    Enum Member;
+    std::string_view Value;
+};
+
+/// Looks display strings up, both ways.
+class StringValueEnum {
+public:
+    /// Nothing for a member without a display string and for a value that is no member.
+    template <class Enum>
+    static constexpr std::optional<std::string_view> GetStringValue(Enum value)
+    {
+        for (const StringValue<Enum>& entry : StringValues(value)) {
+            if (entry.Member == value)
+                return entry.Value;
+        }
+        return std::nullopt;
+    }
+
+    /// The first member with that display string.
+    template <class Enum>
+    static constexpr std::optional<Enum> FromStringValue(std::string_view text)
+    {
+        for (const StringValue<Enum>& entry : StringValues(Enum{})) {
+            if (entry.Value == text)
+                return entry.Member;
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace zembrolt
