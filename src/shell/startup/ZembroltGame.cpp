@@ -1,0 +1,14 @@
+#include "shell/startup/ZembroltGame.h"
+
+namespace zembrolt {
+
+GameDefinition ZembroltGame()
+{
+    GameDefinition game;
+    game.Title = "Zembrolt";
+    game.Icon = "title/icon";
+    game.FirstScene = "Loading";
+    return game;
+}
+
+} // namespace zembrolt
