@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace zembrolt {
+
+/// Walks its node towards a destination across open ground, round the other active agents. It moves after the
+/// components' fixed steps, and everything below its node is drawn between those steps. A stopped agent stands like a
+/// rock. Figures are world units and game seconds.
+///
+///     "radius"    0.45 unless given
+///     "speed"     until code sets another
+///     "bounds"    [minX, minY, maxX, maxY], which its centre does not leave; one that starts outside walks in
+class NavigationAgent final : public Component {
+public:
+    void Load(const JsonValue& properties) override;
+    void Awake() override;
+
+    float Speed() const;
+    void SetSpeed(float speed);
+    void SetDestination(Vec2 destination);
+    bool IsStopped() const;
+    void SetStopped(bool isStopped);
+    /// Puts the node at a world position at once and forgets the destination.
+    void Warp(Vec2 position);
+
+    /// Its world position at this frame's time, between the last two fixed steps.
+    Vec2 DrawnPosition() const;
+
+    /// One fixed step of every active agent, for the Engine.
+    static void StepAll();
+};
+
+} // namespace zembrolt
