@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace zembrolt {
+
+using PrefsValues = std::map<std::string, std::string, std::less<>>;
+
+/// The preferences' files in a data folder, which it keeps locked against other games for as long as it exists:
+///
+///     prefs.json              the present state
+///     prefs.last-good.json    what it held at the last start at which it could be read
+///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
+///
+/// One thread at a time may use it.
+class PrefsFile {
+public:
+    /// What a start has found, and what the files lack as a result.
+    struct Loaded {
+        PrefsValues Values;
+        bool NeedsWrite = false;
+        bool NeedsLastGoodCopy = false;
+    };
+
+    /// Throws std::runtime_error if another game holds the folder. One that cannot be made or opened is no error
+    /// yet: each write tries again.
+    explicit PrefsFile(std::filesystem::path folder);
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+    ~PrefsFile();
+
+    /// Only reads. A damaged file is set aside by the next write.
+    Loaded Load();
+
+    /// Each replaces its file whole and durably, or throws std::runtime_error and leaves it as it was.
+    void Write(const PrefsValues& values);
+    void WriteLastGoodCopy(const PrefsValues& values);
+
+private:
+    void TakeFolder();
+    std::filesystem::path FreeDamagedName() const;
+    void Replace(const std::filesystem::path& file, const PrefsValues& values) const;
+
+    std::filesystem::path _folder;
+    int _folderDescriptor = -1;
+    /// The present file has not been understood, so it must not be replaced.
+    bool _mustSetAside = true;
+};
+
+} // namespace zembrolt

@@ -1,0 +1,106 @@
+#include "engine/prefs/PrefsWriter.h"
+
+#include "engine/base/Log.h"
+
+namespace zembrolt {
+namespace {
+
+constexpr std::chrono::seconds RetryPeriod{1};
+
+} // namespace
+
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file, std::optional<PrefsValues> lastGood)
+    : _file(std::move(file)), _lastGood(lastGood ? std::make_shared<PrefsValues>(std::move(*lastGood)) : nullptr),
+      _thread([this] { Run(); })
+{
+}
+
+PrefsWriter::~PrefsWriter()
+{
+    Flush();
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void PrefsWriter::Submit(PrefsValues values)
+{
+    auto state = std::make_shared<const PrefsValues>(std::move(values));
+    {
+        const std::scoped_lock lock(_mutex);
+        _pending = std::move(state);
+    }
+    _changed.notify_all();
+}
+
+bool PrefsWriter::Flush()
+{
+    std::unique_lock lock(_mutex);
+    _isFlushWanted = true;
+    _changed.notify_all();
+    _changed.wait(lock, [this] { return !_isFlushWanted; });
+    return !_pending;
+}
+
+void PrefsWriter::Run()
+{
+    const auto isUrgent = [this] { return _isFlushWanted || _isStopping; };
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        if (_isFailing)
+            _changed.wait_for(lock, RetryPeriod, isUrgent);
+        else
+            _changed.wait(lock, [&] { return HasWork() || isUrgent(); });
+        if (_isStopping)
+            return;
+
+        // A flush that is asked for during this write may be about a newer state, so it waits for the next.
+        const bool answersFlush = _isFlushWanted;
+        if (HasWork())
+            WriteOnce(lock);
+        if (answersFlush) {
+            _isFlushWanted = false;
+            _changed.notify_all();
+        }
+    }
+}
+
+void PrefsWriter::WriteOnce(std::unique_lock<std::mutex>& lock)
+{
+    const auto state = _pending;
+    const auto lastGood = _lastGood;
+    bool isStateWritten = false;
+    std::string failure;
+
+    lock.unlock();
+    try {
+        if (state)
+            _file->Write(*state);
+        isStateWritten = true;
+        if (lastGood)
+            _file->WriteLastGoodCopy(*lastGood);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    Report(failure);
+    lock.lock();
+
+    if (isStateWritten && _pending == state)
+        _pending.reset();
+    if (!_isFailing)
+        _lastGood.reset();
+}
+
+void PrefsWriter::Report(const std::string& failure)
+{
+    const bool wasFailing = std::exchange(_isFailing, !failure.empty());
+    if (_isFailing && !wasFailing)
+        Log::Error("The preferences could not be saved, and will be tried again: {}", failure);
+    else if (wasFailing && !_isFailing)
+        Log::Warning("The preferences are being saved again");
+}
+
+} // namespace zembrolt
