@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <filesystem>
+#include <memory>
+
+struct SDL_Window;
+
+namespace zembrolt {
+
+/// Draws lists with SDL, on the graphics card if there is one. Pictures become textures when they are first drawn.
+/// It knows them by address, so it serves one Engine only. Whatever fails throws a std::runtime_error.
+///
+///     list.Build();
+///     if (list != shown) {
+///         renderer.Draw(list);
+///         renderer.Present();
+///         std::swap(list, shown);
+///     }
+class Renderer {
+public:
+    /// Draws in a window, which must outlive it.
+    explicit Renderer(SDL_Window* window, bool waitsForDisplay = false);
+    /// Draws into memory, at a fixed size in pixels. It needs no display and starts SDL's video by itself.
+    Renderer(int width, int height);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// In pixels, which on a dense display are more than the window's points.
+    int Width() const;
+    int Height() const;
+
+    void Draw(const DrawList& list);
+    void Present();
+    /// How many batches the last Draw took.
+    int DrawCalls() const;
+
+    // What was drawn, between Draw and Present.
+
+    Bitmap ReadPixels() const;
+    void SavePng(const std::filesystem::path& file) const;
+
+    /// For when the graphics device has lost them; they are made again as they are drawn.
+    void ForgetTextures();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+} // namespace zembrolt
