@@ -13,7 +13,11 @@ def to_json(value, indent=""):
     """JSON with one bone, slot or timeline to a line."""
     inner = indent + "  "
     if isinstance(value, dict) and any(isinstance(item, (dict, list)) for item in value.values()):
-        return "{\n" + ",\n".join(f'{inner}"{key}": {to_json(item, inner)}' for key, item in value.items()) + f"\n{indent}}}"
+        return (
+            "{\n"
+            + ",\n".join(f'{inner}"{key}": {to_json(item, inner)}' for key, item in value.items())
+            + f"\n{indent}}}"
+        )
     if isinstance(value, list) and isinstance(value[0], dict):
         return "[\n" + ",\n".join(inner + json.dumps(item) for item in value) + f"\n{indent}]"
     return json.dumps(value)

@@ -13,6 +13,7 @@ CURVES = {
 
 def evaluate(keys, time):
     """The values at a time of keys (time, values..., optional curve leading to the next key)."""
+
     def values(key):
         return [value for value in key[1:] if not isinstance(value, str)]
 
@@ -37,7 +38,7 @@ def thin(samples, tolerance):
     worst = max(range(len(samples)), key=lambda i: error(samples[i]))
     if error(samples[worst]) <= tolerance:
         return [first, last]
-    return thin(samples[:worst + 1], tolerance)[:-1] + thin(samples[worst:], tolerance)
+    return thin(samples[: worst + 1], tolerance)[:-1] + thin(samples[worst:], tolerance)
 
 
 class Clip:

@@ -1,9 +1,9 @@
 """Sparks, flashes and shots. They are hidden parts of a rig that only its attack shows."""
 import math
 
-from .palette import *
+from .palette import ENERGY, FLAME, SMOKE, SPARK, WHITE, shade
 from .piece import Piece
-from .shapes import *
+from .shapes import around, bar, dots, mirrored, moved, oval, poly, scaled, star, turned
 
 FRONT = 90
 LANDING = 0.94
@@ -13,13 +13,22 @@ TARGET_HEIGHT = 66
 
 
 def spark(colour=SPARK, size=22):
-    return Piece().flat(star(0, 0, size, size * 0.45, 7, 10), colour).flat(star(0, 0, size * 0.62, size * 0.28, 7, 10), WHITE)
+    return (
+        Piece()
+        .flat(star(0, 0, size, size * 0.45, 7, 10), colour)
+        .flat(star(0, 0, size * 0.62, size * 0.28, 7, 10), WHITE)
+    )
 
 
 def blast(size=36):
     cloud = around(oval(size * 0.55, 0, size * 0.4), 7) | oval(0, 0, size * 0.6)
-    return (Piece().flat(star(0, 0, size * 1.25, size * 0.6, 7, 26), SPARK).flat(cloud, FLAME)
-            .flat(turned(scaled(cloud, 0.68), 25), SPARK).flat(scaled(cloud, 0.34), WHITE))
+    return (
+        Piece()
+        .flat(star(0, 0, size * 1.25, size * 0.6, 7, 26), SPARK)
+        .flat(cloud, FLAME)
+        .flat(turned(scaled(cloud, 0.68), 25), SPARK)
+        .flat(scaled(cloud, 0.34), WHITE)
+    )
 
 
 def flame(length=38, colour=FLAME, core=SPARK):
@@ -48,7 +57,9 @@ def impact(rig, x, y, piece=None, start=LANDING - 0.01):
 
 def swoosh(rig, x, y, radius, colour=WHITE):
     """The trail of a downward cut around (x, y)."""
-    crescent = (oval(0, 0, radius) - oval(-radius * 0.2, radius * 0.06, radius * 0.97)) & poly("0,0 60,300 300,300 300,-20")
+    crescent = (oval(0, 0, radius) - oval(-radius * 0.2, radius * 0.06, radius * 0.97)) & poly(
+        "0,0 60,300 300,300 300,-20"
+    )
     rig.part("swoosh", "root", Piece().flat(crescent, colour, 0.75), 4, x, y, alpha=0)
     rig.attack.fade("swoosh", (0, 0, "step"), (0.89, 1, "in"), (1, 0))
     rig.attack.turn("swoosh", (0.89, 26, "out"), (1, -4))

@@ -2,9 +2,9 @@
 
 A head is drawn once for each mood: "calm", "blink" and "shout". The eyes lie between y -7 and 10, so a hat starts at 14.
 """
-from .palette import *
+from .palette import BLACK, DEEP, INK, MOUTH, TONGUE, WHITE, shade
 from .piece import Piece
-from .shapes import *
+from .shapes import above, bar, blob, box, moved, oval, poly
 
 SKULL = blob("0,30 24,23 34,2 30,-19 8,-29 -18,-24 -32,-4 -25,21")
 SHORT_HAIR = blob("-33,2! -29,24 -4,34 22,29 33,16! -12,19! -19,0! -24,5!")
@@ -49,12 +49,34 @@ def mouth(head, mood, style="smile"):
     if style == "tusks":
         for tusk in (poly("2,-20 5,-12 9,-19"), poly("18,-19 22,-12 24,-20")):
             head.flat(tusk.buffer(1.5), INK).flat(tusk, WHITE)
-    return head.line({"smile": "3,-15 11,-19.5 21,-17", "buck": "2,-14 11,-18 22,-16", "smirk": "4,-16 12,-19 20,-19",
-                      "frown": "5,-20 13,-17.5 20,-20", "tusks": "1,-21 13,-19 25,-21"}[style], 2.5)
+    return head.line(
+        {
+            "smile": "3,-15 11,-19.5 21,-17",
+            "buck": "2,-14 11,-18 22,-16",
+            "smirk": "4,-16 12,-19 20,-19",
+            "frown": "5,-20 13,-17.5 20,-20",
+            "tusks": "1,-21 13,-19 25,-21",
+        }[style],
+        2.5,
+    )
 
 
-def face(mood, skin, brows="stern", lips="smile", hair=INK, beard=None, moustache=None, nose=5, behind=None,
-         stubble=False, sleepy=False, paint=None, ear=True, weight=4.2):
+def face(
+    mood,
+    skin,
+    brows="stern",
+    lips="smile",
+    hair=INK,
+    beard=None,
+    moustache=None,
+    nose=5,
+    behind=None,
+    stubble=False,
+    sleepy=False,
+    paint=None,
+    ear=True,
+    weight=4.2,
+):
     """A bare head. `beard` and `moustache` are shapes in the hair's colour; `behind` is a piece to draw it over."""
     head = behind or Piece()
     head.solid(SKULL, skin, shine=False)
@@ -62,7 +84,7 @@ def face(mood, skin, brows="stern", lips="smile", hair=INK, beard=None, moustach
         head.paint(blob("-20,-6 -6,-12 12,-9 36,-10 30,-34 -20,-34"), shade(skin))
     if paint:
         head.paint(*paint)
-    elif not stubble:
+    elif not stubble and skin != DEEP:
         head.flat(oval(-8, -12, 6, 3.8), TONGUE, 0.45)
     if beard:
         head.solid(beard, hair, shine=False)
@@ -74,4 +96,6 @@ def face(mood, skin, brows="stern", lips="smile", hair=INK, beard=None, moustach
     if moustache:
         head.solid(moustache, hair, shine=False)
     tip = oval(14.5, -7, nose * 1.12, nose * 0.88)
-    return head.flat(moved(tip, 0.4, -1.1).buffer(0.9), INK).flat(tip, shade(skin)).flat(tip & moved(tip, 0.5, 1.6), skin)
+    return (
+        head.flat(moved(tip, 0.4, -1.1).buffer(0.9), INK).flat(tip, shade(skin)).flat(tip & moved(tip, 0.5, 1.6), skin)
+    )

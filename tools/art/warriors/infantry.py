@@ -5,10 +5,10 @@ The body's origin is the hip. Hands are placed in its space and the arms stretch
 import math
 
 from . import effects, gear
-from .palette import *
+from .palette import INK, WHITE
 from .piece import Piece
 from .rig import Rig
-from .shapes import *
+from .shapes import box, moved, scaled
 
 # Drawing order.
 BACK, FAR_ARM, LEGS, TORSO, BEHIND_HEAD, HEAD, NEAR_ARM, IN_FRONT = 5, 10, 14, 20, 25, 30, 40, 45
@@ -32,6 +32,7 @@ def add_head(rig, parent, draw, x, y, depth=HEAD, shout=(0.72, 1), size=1):
 
 def stride(clip, bone, swing, reach, lift, phase=0):
     """One leg's step: forward through the air, back along the ground."""
+
     def step(time):
         angle = math.tau * (time + phase)
         return reach * math.sin(angle), lift * max(0, math.cos(angle)), swing * math.sin(angle)
@@ -45,6 +46,7 @@ class Soldier(Rig):
     def __init__(self, kind, head, torso, leg, arm, hand, scale=1.0, broad=False, shout=(0.72, 1), head_size=1):
         super().__init__(kind, scale, shadow=42 if broad else 36)
         self._arm, self._hand = arm, hand
+        self._shielded = False
         self._shoulder = 22 if broad else 16
         stance = 13 if broad else 10
         self.part("leg", "root", leg, LEGS, stance, HIP)
@@ -90,44 +92,72 @@ class Soldier(Rig):
 
     def _lunge(self, back=10, forward=-9, step=3):
         hit = (step, -3, forward)
-        self.attack.move("body", (0, *hit), (0.3, 0, 0, 0), (0.42, 0, 0, 0), (0.74, -5, 1, back),
-                         (0.83, -6, 2, back + 2, "in"), (0.94, *hit), (1, *hit))
+        self.attack.move(
+            "body",
+            (0, *hit),
+            (0.3, 0, 0, 0),
+            (0.42, 0, 0, 0),
+            (0.74, -5, 1, back),
+            (0.83, -6, 2, back + 2, "in"),
+            (0.94, *hit),
+            (1, *hit),
+        )
         self.attack.turn("head", (0, 5), (0.3, 0), (0.78, -4), (0.94, 7), (1, 5))
-        self.attack.move("leg", (0, step, 0, 8), (0.3, 0, 0, 0), (0.55, 0, 0, 0), (0.83, 0, 6, 26, "in"), (0.94, step, 0, 8))
+        self.attack.move(
+            "leg", (0, step, 0, 8), (0.3, 0, 0, 0), (0.55, 0, 0, 0), (0.83, 0, 6, 26, "in"), (0.94, step, 0, 8)
+        )
         self.attack.move("near_leg", (0, 4, 0, -20), (0.3, 0, 0, 0), (0.83, 0, 0, 4, "in"), (0.94, 4, 0, -20))
         if "hand" in self.bones:
             x = 3 if self._shielded else 14
             self.attack.move("hand", (0, -7, 5, 6), (0.3, 0, 0, 0), (0.8, x, 4, -6, "in"), (0.94, -7, 5, 6))
 
-    def chop(self, length, trail=WHITE, raised=(38, 74, 100), struck=(36, 30, 10)):
+    def chop(self, length, trail=WHITE, raised=(53, 62, 76), struck=(36, 30, 10)):
         """An overhead blow with a weapon that is `length` long."""
         rest = self.bones["weapon"].rest
         x, y, angle = raised
         self._lunge()
-        self.attack.place("weapon", (0, *struck), (0.08, struck[0], struck[1] - 3, struck[2] - 6), (0.38, *rest),
-                          (0.72, *raised), (0.83, x - 3, y + 3, angle + 12, "in"), (0.9, 46, 56, 62, "linear"),
-                          (0.94, *struck), (1, *struck))
+        self.attack.place(
+            "weapon",
+            (0, *struck),
+            (0.08, struck[0], struck[1] - 3, struck[2] - 6),
+            (0.38, *rest),
+            (0.72, *raised),
+            (0.83, x - 3, y + 3, angle + 12, "in"),
+            (0.9, 52, 50, 50, "linear"),
+            (0.94, *struck),
+            (1, *struck),
+        )
         effects.swoosh(self, 36, 62, length + 12, trail)
         effects.impact(self, STRIKE_REACH[self.kind] / self.scale + 8, 56 / self.scale)
 
-    def thrust(self, length, height=30, burst=None):
+    def thrust(self, length, height=30):
         """A stab with a weapon whose point is `length` from the grip."""
         rest = self.bones["weapon"].rest
         reach = STRIKE_REACH[self.kind] / self.scale
-        x = min(50, max(12 if "hand" not in self.bones else 34, reach + 12 - length))
+        x = min(50, max(28, reach + 12 - length))
         struck = (x, height, 11)
         self._lunge(back=8, forward=-9, step=5)
-        self.attack.place("weapon", (0, *struck), (0.36, *rest), (0.72, x - 34, height - 2, 0),
-                          (0.84, x - 40, height - 2, -4, "in"), (0.93, *struck), (1, *struck))
-        effects.impact(self, self.locate("weapon", 0.96, length - 6)[0], HIP + height, burst)
+        self.attack.place(
+            "weapon",
+            (0, *struck),
+            (0.36, *rest),
+            (0.72, x - 34, height - 2, 0),
+            (0.84, x - 40, height - 2, -4, "in"),
+            (0.93, *struck),
+            (1, *struck),
+        )
+        effects.impact(self, reach + 8, HIP + height)
 
     def fire(self, length, shot, moments=(0.8,), aim=(0, 27, 0), kick=8, flash=None, bore=5, **flight):
         """Levels a two-handed gun, whose muzzle is at (length, bore), and fires at each of the moments."""
         self.attack.place("weapon", (0, *aim), (0.25, aim[0] - 2, aim[1] - 6, aim[2] + 9), (0.52, *aim))
         for moment in moments:
             settle = min(1, moment + (0.2 if len(moments) == 1 else 0.1))
-            for bone, *recoil in (("weapon", -kick * 0.7, 0, kick * 0.7), ("body", -kick * 0.5, 0, kick * 0.7),
-                                  ("head", 0, 0, kick * 0.4)):
+            for bone, *recoil in (
+                ("weapon", -kick * 0.7, 0, kick * 0.7),
+                ("body", -kick * 0.5, 0, kick * 0.7),
+                ("head", 0, 0, kick * 0.4),
+            ):
                 self.attack.move(bone, (moment, 0, 0, 0, "out"), (moment + 0.04, *recoil), (settle, 0, 0, 0))
         self.attack.move("body", (0, 0, 0, 0), (0.3, 0, 1, 2), (0.6, 1, -2, -1), (0.85, 1, -2, -1), (1, 0, 0, 0))
         self.attack.turn("head", (0, 0), (0.3, 2), (0.6, -7), (0.85, -7), (1, 0))
@@ -143,20 +173,35 @@ class Soldier(Rig):
     def hurl(self, shot, release=0.75, drawn=(-14, 62, 20), thrown=(48, 34, -20), **flight):
         """Winds the weapon hand back and throws."""
         rest = self.bones["weapon"].rest
-        self.attack.place("weapon", (0, *rest), (0.15, *rest), (0.52, *drawn),
-                          (release - 0.08, drawn[0] - 4, *drawn[1:], "in"), (release, 36, 58, drawn[2], "out"),
-                          (release + 0.08, *thrown), (1, *rest))
-        self.attack.move("body", (0.1, 0, 0, 0), (0.52, -5, 0, 12), (release - 0.08, -6, 0, 15, "in"),
-                         (release + 0.04, 8, -3, -15), (1, 0, 0, 0))
-        self.attack.move("leg", (0.2, 0, 0, 0), (release - 0.08, 0, 6, 30, "in"), (release + 0.02, 8, 0, 8), (1, 0, 0, 0))
+        self.attack.place(
+            "weapon",
+            (0, *rest),
+            (0.15, *rest),
+            (0.52, *drawn),
+            (release - 0.08, drawn[0] - 4, *drawn[1:], "in"),
+            (release, thrown[0] - 4, 56, drawn[2], "out"),
+            (release + 0.08, *thrown),
+            (1, *rest),
+        )
+        self.attack.move(
+            "body",
+            (0.1, 0, 0, 0),
+            (0.52, -5, 0, 12),
+            (release - 0.08, -6, 0, 15, "in"),
+            (release + 0.04, 8, -3, -15),
+            (1, 0, 0, 0),
+        )
+        self.attack.move(
+            "leg", (0.2, 0, 0, 0), (release - 0.08, 0, 6, 30, "in"), (release + 0.02, 8, 0, 8), (1, 0, 0, 0)
+        )
         self.attack.move("near_leg", (release - 0.08, 0, 0, 0), (release + 0.04, 3, 0, -22), (1, 0, 0, 0))
         self.attack.move("hand", (0.1, 0, 0, 0), (0.6, 18, 8, 0), (release + 0.04, -8, 6, 0), (1, 0, 0, 0))
         effects.shoot(self, shot, self.locate("weapon", release), release, **flight)
 
-    def archery(self, bow, top, bottom, arrow, x=44):
+    def archery(self, bow, top, bottom, arrow, x=62):
         """Arms the soldier with a bow, strung between the points `top` and `bottom`, and shoots it."""
         release, slack = 0.76, top[0]
-        self.part("weapon", "body", gear.fist(bow, self._hand), IN_FRONT - 2, x, 28, -6)
+        self.part("weapon", "body", gear.fist(bow, self._hand), IN_FRONT - 2, x - 3, 27, -12)
         self.bone("nock", "weapon", slack, 0)
         string = Piece().flat(box(0, -1.1, 40, 1.1), INK)
         self.link("string", "weapon", string, IN_FRONT - 3, top, "nock", length=40)
@@ -165,20 +210,47 @@ class Soldier(Rig):
         self.part("hand", "body", gear.fist(Piece(), self._hand), IN_FRONT, -25, 10)
         self._arms("weapon", "hand")
         self.walk.sway("hand", x=9)
-        aim, pull = (x + 4, 31, 0), -32
-        self.attack.place("weapon", (0, x, 28, -6), (0.3, *aim), (release, *aim, "out"), (release + 0.05, x + 9, 31, -9),
-                          (1, x, 28, -6))
-        self.attack.move("nock", (0.32, 0, 0, 0), (0.62, pull, 0, 0), (release - 0.01, pull - 2, 0, 0, "linear"),
-                         (release + 0.01, 6, 0, 0), (release + 0.05, -4, 0, 0), (release + 0.1, 0, 0, 0))
+        aim, pull = (x + 3, 27, -6), -36
+        self.attack.place(
+            "weapon",
+            (0, x - 3, 27, -12),
+            (0.3, *aim),
+            (release, *aim, "out"),
+            (release + 0.05, x + 7, 27, -14),
+            (1, x - 3, 27, -12),
+        )
+        self.attack.move(
+            "nock",
+            (0.32, 0, 0, 0),
+            (0.62, pull, 0, 0),
+            (release - 0.01, pull - 2, 0, 0, "linear"),
+            (release + 0.01, 6, 0, 0),
+            (release + 0.05, -4, 0, 0),
+            (release + 0.1, 0, 0, 0),
+        )
         nock = aim[0] + slack
-        self.attack.place("hand", (0, -25, 10, 0), (0.12, -30, 40, 0), (0.32, nock - 3, 30, 0), (0.62, nock + pull - 3, 30, 0),
-                          (release, nock + pull - 5, 30, 0, "out"), (release + 0.07, -24, 36, 0), (1, -25, 10, 0))
-        self.attack.move("body", (0.25, 0, 0, 0), (0.62, -3, -1, 9), (release, -3, -1, 10, "out"), (release + 0.08, 2, 0, -2),
-                         (1, 0, 0, 0))
+        self.attack.place(
+            "hand",
+            (0, -25, 10, 0),
+            (0.12, -30, 40, 0),
+            (0.32, nock - 3, 29, 0),
+            (0.62, nock + pull - 3, 30, 0),
+            (release, nock + pull - 5, 30, 0, "out"),
+            (release + 0.07, -24, 36, 0),
+            (1, -25, 10, 0),
+        )
+        self.attack.move(
+            "body",
+            (0.25, 0, 0, 0),
+            (0.62, -3, -1, 9),
+            (release, -3, -1, 10, "out"),
+            (release + 0.08, 2, 0, -2),
+            (1, 0, 0, 0),
+        )
         self.attack.turn("head", (0.25, 0), (0.62, -7), (release, -7), (1, 0))
         self._brace()
         self.attack.show("arrow", (0.3, release))
-        effects.shoot(self, arrow, self.locate("nock", release - 0.01, 20), release, arc=22, tip=56)
+        effects.shoot(self, arrow, self.locate("nock", release - 0.01, 24), release, arc=22, tip=56)
         self.portrait.place("weapon", (0, *aim))
         self.portrait.move("nock", (0, pull, 0, 0))
         self.portrait.place("hand", (0, nock + pull - 3, 30, 0))

@@ -38,16 +38,23 @@ def cannon(rig, barrel, length, shot, moment, **flight):
 
 def four_legs(rig, near, far, hind, fore, height, swing):
     """Legs that step in diagonal pairs. They hang behind the body, whose depth must be over 12."""
-    for name, piece, depth, x, phase in (("far_hind", far, 10, hind + 17, 0), ("far_fore", far, 10, fore + 15, 0.5),
-                                         ("hind", near, 12, hind, 0.5), ("fore", near, 12, fore, 0)):
+    for name, piece, depth, x, phase in (
+        ("far_hind", far, 10, hind + 17, 0),
+        ("far_fore", far, 10, fore + 15, 0.5),
+        ("hind", near, 12, hind, 0.5),
+        ("fore", near, 12, fore, 0),
+    ):
         rig.part(name, "root", piece, depth, x, height)
         stride(rig.walk, name, swing, 5, 7, phase)
 
 
 def rear(rig, bone, angle, lift):
     """A four-legged mount rises on its hind legs and comes down with the blow."""
+
     def beat(part, up, down):
-        rig.attack.move(part, (0, *down), (0.25, 0, 0, 0), (0.4, 0, 0, 0), (0.76, *up), (0.83, *up, "in"), (0.94, *down))
+        rig.attack.move(
+            part, (0, *down), (0.25, 0, 0, 0), (0.4, 0, 0, 0), (0.76, *up), (0.83, *up, "in"), (0.94, *down)
+        )
 
     beat(bone, (0, 0, angle), (3, -2, -3))
     beat("fore", (0, lift, 48), (4, 0, 8))

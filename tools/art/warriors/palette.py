@@ -12,7 +12,7 @@ ENERGY = "#4FE6FF"
 FAIR = "#FFCFA3"
 TAN = "#F2B27E"
 BROWN = "#C98553"
-DEEP = "#99603C"
+DEEP = "#A96C44"
 MOUTH = "#7A2430"
 TONGUE = "#F2788A"
 
@@ -32,7 +32,7 @@ STEEL = "#CBD6E2"
 IRON = "#8793A6"
 GUNMETAL = "#5A6274"
 GOLD = "#FFC53D"
-BRONZE = "#E0A040"
+BRONZE = "#E8AC34"
 OLIVE = "#7F8F4E"
 KHAKI = "#C9B47C"
 LEAF = "#6DB544"
@@ -45,7 +45,7 @@ SMOKE = "#E9E4DE"
 
 
 def _channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
 
 
 def _colour(channels):

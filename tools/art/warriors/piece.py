@@ -2,14 +2,18 @@
 import math
 
 from .palette import INK, WHITE, light, shade
-from .shapes import above, bars, moved, scaled, soften, union
+from .shapes import EMPTY, above, bars, moved, scaled, soften, union
 
 OUTLINE = 4.0
 INNER_LINE = 2.4
 
 
-def number(value):
-    return f"{round(value, 1) + 0:g}"
+def _loop_data(loop):
+    """Path data in steps from point to point, which are shorter to write than positions."""
+    tenths = [(round(x * 10), round(-y * 10)) for x, y in loop.coords[:-1]]
+    steps = [(x - last_x, y - last_y) for (last_x, last_y), (x, y) in zip(tenths, tenths[1:])]
+    start, *rest = (f"{x / 10:g} {y / 10:g}" for x, y in tenths[:1] + steps)
+    return f"M{start}l{' '.join(rest)}Z".replace(" -", "-")
 
 
 def _path(shape, attributes):
@@ -18,7 +22,7 @@ def _path(shape, attributes):
         if part.geom_type == "Polygon" and part.area > 0.8:
             part = part.simplify(0.09)
             loops += [part.exterior, *part.interiors]
-    data = "".join("M" + " ".join(f"{number(x)} {number(-y)}" for x, y in loop.coords[:-1]) + "Z" for loop in loops)
+    data = "".join(map(_loop_data, loops))
     return f'<path d="{data}" {attributes}/>\n' if data else ""
 
 
@@ -38,7 +42,7 @@ def _shaded_part(shape):
 def _highlight(shape):
     thickness = _thickness(shape)
     if thickness < 5:
-        return shape - shape
+        return EMPTY
     inner = shape.buffer(-min(3.0, thickness * 0.17))
     if inner.is_empty:
         return inner
@@ -55,7 +59,9 @@ class Piece:
 
     def solid(self, shape, colour, shine=True, shaded=True):
         """An outlined form."""
-        self._layers.append({"shape": shape, "colour": colour, "marks": [], "shine": shine and shaded, "shaded": shaded})
+        self._layers.append(
+            {"shape": shape, "colour": colour, "marks": [], "shine": shine and shaded, "shaded": shaded}
+        )
         return self
 
     def paint(self, shape, colour):
@@ -129,9 +135,13 @@ class Picture:
         self.centre = (self._left + self.width / 2, self._top - self.height / 2)
 
     def svg(self):
-        return document(self.width, self.height, f'<g transform="translate({-self._left} {self._top})">\n{self.body}</g>\n')
+        return document(
+            self.width, self.height, f'<g transform="translate({-self._left} {self._top})">\n{self.body}</g>\n'
+        )
 
 
 def document(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}</svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="0 0 {width} {height}">\n{body}</svg>\n'
+    )

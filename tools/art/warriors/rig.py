@@ -63,7 +63,7 @@ class Slot:
 class Rig:
     """A warrior. It is designed at any convenient size and multiplied by `scale` on the way out."""
 
-    def __init__(self, kind, scale=1.0, shadow=36):
+    def __init__(self, kind, scale=1.0, shadow=36, shadow_x=0):
         self.kind = kind
         self.scale = scale
         self.bones = {"root": Bone(None, (0, 0, 0))}
@@ -73,8 +73,13 @@ class Rig:
         self.portrait = Clip(self.bones, 1)
         self._slots = []
         depth = 6 + shadow * 0.1
-        self.part("shadow", "root", Piece().flat(oval(0, 0, shadow, depth), INK, 0.13)
-                  .flat(oval(0, 0, shadow - 5, depth - 2.5), INK, 0.14), -100)
+        self.part(
+            "shadow",
+            "root",
+            Piece().flat(oval(0, 0, shadow, depth), INK, 0.13).flat(oval(0, 0, shadow - 5, depth - 2.5), INK, 0.14),
+            -100,
+            shadow_x,
+        )
 
     @property
     def slots(self):
@@ -126,12 +131,24 @@ class Rig:
         def numbers(**values):
             return {key: _tidy(value) for key, value in values.items() if _tidy(value)}
 
-        bones = [{"name": name, **({"parent": bone.parent} if bone.parent else {}),
-                  **numbers(x=bone.rest[0] * self.scale, y=bone.rest[1] * self.scale, rotation=bone.rest[2])}
-                 for name, bone in self.bones.items()]
-        slots = [{"name": slot.name, "bone": slot.bone, "picture": f"warriors/{skin}/{self.kind}/{slot.picture}",
-                  **numbers(x=pictures[slot.picture].centre[0], y=pictures[slot.picture].centre[1]),
-                  **({"alpha": slot.alpha} if slot.alpha != 1 else {})} for slot in self.slots]
+        bones = [
+            {
+                "name": name,
+                **({"parent": bone.parent} if bone.parent else {}),
+                **numbers(x=bone.rest[0] * self.scale, y=bone.rest[1] * self.scale, rotation=bone.rest[2]),
+            }
+            for name, bone in self.bones.items()
+        ]
+        slots = [
+            {
+                "name": slot.name,
+                "bone": slot.bone,
+                "picture": f"warriors/{skin}/{self.kind}/{slot.picture}",
+                **numbers(x=pictures[slot.picture].centre[0], y=pictures[slot.picture].centre[1]),
+                **({"alpha": slot.alpha} if slot.alpha != 1 else {}),
+            }
+            for slot in self.slots
+        ]
         attack = f"hit_{self.kind}_{'all' if self.kind == 'swordsman' else skin}"
         clips = {f"idle_{self.kind}": self.idle, f"walk_{self.kind}": self.walk, attack: self.attack}
         return {"bones": bones, "slots": slots, "animations": {name: self._bake(clip) for name, clip in clips.items()}}
@@ -144,14 +161,19 @@ class Rig:
             if bone.link:
                 for i in range(1, len(angles)):
                     angles[i] -= 360 * round((angles[i] - angles[i - 1]) / 360)
-            channels = (("rotate", [angles], 0, 0.3, 1),
-                        ("translate", [[value * self.scale for value in axis] for axis in (dx, dy)], 0, 0.2, 1),
-                        ("scale", [sx, sy], 1, 0.008, 3))
+            channels = (
+                ("rotate", [angles], 0, 0.3, 1),
+                ("translate", [[value * self.scale for value in axis] for axis in (dx, dy)], 0, 0.2, 1),
+                ("scale", [sx, sy], 1, 0.008, 3),
+            )
             for channel, axes, neutral, tolerance, digits in channels:
                 if any(abs(value - neutral) > tolerance for axis in axes for value in axis):
                     bones.setdefault(name, {})[channel] = [
                         [_tidy(time * clip.duration, 4), *(_tidy(value, digits) for value in values), "linear"]
-                        for time, *values in thin(list(zip(times, *axes)), tolerance)]
-        slots = {name: {"alpha": [[_tidy(time * clip.duration, 4), *rest] for time, *rest in keys]}
-                 for name, keys in clip.alphas.items()}
+                        for time, *values in thin(list(zip(times, *axes)), tolerance)
+                    ]
+        slots = {
+            name: {"alpha": [[_tidy(time * clip.duration, 4), *rest] for time, *rest in keys]}
+            for name, keys in clip.alphas.items()
+        }
         return {"duration": clip.duration, "bones": bones, "slots": slots}

@@ -9,6 +9,7 @@ from shapely.geometry import LineString, Point, Polygon
 from shapely.ops import unary_union
 
 STEPS = 8
+EMPTY = Polygon()
 
 
 def _parse(points):

@@ -8,7 +8,7 @@ from .catalog import ASSETS, KINDS, SKINS
 from .clip import evaluate
 from .palette import ENEMY_COLOURS
 from .piece import document
-from .rig import IDENTITY, matrix, multiply, svg_transform
+from .rig import matrix, multiply, svg_transform
 
 GRASS = "#B9D68A"
 ROW = 250
@@ -29,7 +29,7 @@ def frame(skin, kind, action, progress, x, y, enemy=False):
         keys = clip[group].get(name, {}).get(channel)
         return evaluate(keys, progress * clip["duration"]) if keys else neutral
 
-    world = {None: multiply(IDENTITY, matrix(x, -y, 0, -1 if enemy else 1))}
+    world = {None: matrix(x, -y, 0, -1 if enemy else 1)}
     for bone in rig["bones"]:
         name = bone["name"]
         dx, dy = value("bones", name, "translate", 0, 0)
@@ -47,8 +47,11 @@ def frame(skin, kind, action, progress, x, y, enemy=False):
 
 def lineup(skins, enemy=False):
     """Everyone at rest, two eras to a row."""
-    body = "".join(frame(skin, kind, "idle", 0, i % 2 * 680 + (x if not enemy else 680 - x), i // 2 * ROW + 228, enemy)
-                   for i, skin in enumerate(skins) for kind, x in zip(KINDS, (80, 270, 510)))
+    body = "".join(
+        frame(skin, kind, "idle", 0, i % 2 * 680 + (x if not enemy else 680 - x), i // 2 * ROW + 228, enemy)
+        for i, skin in enumerate(skins)
+        for kind, x in zip(KINDS, (80, 270, 510))
+    )
     return 1360, (len(skins) + 1) // 2 * ROW, body
 
 
@@ -72,9 +75,11 @@ def poses(skins):
 
 def cards(skins):
     names = [f"warriors/{skin}/{kind}/card" for skin in skins for kind in KINDS]
-    body = "".join(f'<g transform="translate({i % 6 * 220 + 110} {i // 6 * 220 + 110})">'
-                   f'<rect x="-100" y="-100" width="200" height="200" fill="#FFF3D6"/>{picture(name)}</g>'
-                   for i, name in enumerate(names))
+    body = "".join(
+        f'<g transform="translate({i % 6 * 220 + 110} {i // 6 * 220 + 110})">'
+        f'<rect x="-100" y="-100" width="200" height="200" fill="#FFF3D6"/>{picture(name)}</g>'
+        for i, name in enumerate(names)
+    )
     return 1320, (len(names) + 5) // 6 * 220, body
 
 
@@ -86,7 +91,9 @@ def main():
     parser.add_argument("skins", nargs="*", help="all of them by default")
     arguments = parser.parse_args()
     width, height, body = sheets[arguments.sheet](arguments.skins or SKINS)
-    arguments.output.write_text(document(width, height, f'<rect width="{width}" height="{height}" fill="{GRASS}"/>{body}'))
+    arguments.output.write_text(
+        document(width, height, f'<rect width="{width}" height="{height}" fill="{GRASS}"/>{body}')
+    )
 
 
 if __name__ == "__main__":
