@@ -39,7 +39,6 @@ class Audio {
 public:
     /// Before anything has played.
     static void SetOutput(std::unique_ptr<AudioOutput> output);
-    static AudioOutput* Output();
 
     /// The stage of a frame, for the Engine.
     static void Update();

@@ -30,12 +30,14 @@ private:
     friend class Audio;
 
     VoiceSettings HeardSettings() const;
-    void Advance(float realSeconds);
+    void Advance();
 
     AudioClip _clip;
     VoiceSettings _settings;
     bool _isPlaying = false;
-    float _position = 0;
+    double _position = 0;
+    double _advancedAt = 0;
+    bool _isListed = false;
     std::unique_ptr<Voice> _voice;
 };
 

@@ -45,7 +45,7 @@ public:
 
     // For the Engine.
 
-    static void Start(std::string locale, bool isWindowless);
+    static void Start(std::string_view locale, bool isWindowless);
     /// The locale that the environment asks for, such as "es_ES.UTF-8".
     static std::string EnvironmentLocale();
 };

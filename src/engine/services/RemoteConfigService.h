@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/base/Enums.h"
-#include "engine/base/Json.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Task.h"
 
 #include <chrono>
+#include <string>
 
 namespace zembrolt {
 
@@ -17,7 +17,7 @@ struct ConfigResponse {
 
 /// Fetches the remote configuration, one JSON object from key to value, off the main thread. The address is https,
 /// http on this machine, or file. With no address, or on any failure, the answer's origin is Default. The request is
-/// a plain GET that says nothing about the player.
+/// a plain GET: the user id and the attributes go no further than the log.
 class RemoteConfigService {
 public:
     static constexpr std::size_t MaxAnswerBytes = 1 << 20;
@@ -28,11 +28,10 @@ public:
     /// Whether a fetch needs the network.
     static bool IsAddressOffThisMachine();
 
-    static const std::string& CustomUserId();
     static void SetCustomUserId(std::string userId);
 
     /// The task never fails, and completes just after FetchCompleted has fired. A call during a fetch joins it.
-    static Task Fetch();
+    static Task Fetch(std::string_view userAttributes = "{}", std::string_view appAttributes = "{}");
     /// Fires on the main thread, at the start of a frame.
     static Signal<const ConfigResponse&>& FetchCompleted();
 
