@@ -1,22 +1,33 @@
 #include "engine/host/Engine.h"
 
+#include "engine/backend/OpenAlOutput.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/services/Device.h"
+#include "engine/services/RemoteConfigService.h"
 #include "engine/tween/Tween.h"
 
 namespace zembrolt {
 
 Engine::Engine(const EngineOptions& options)
 {
+    // First, so that they go last and take in whatever the others store as they go.
+    Prefs::Open(options.DataFolder);
     Assets::SetRoot(options.AssetsFolder);
     Screen::SetPixelSize(options.Width, options.Height);
     Random::Seed(options.Seed);
     if (options.Clock)
         SimulateWallClock(*options.Clock);
+    Device::Start(options.Locale, options.IsWindowless);
+    if (options.RemoteConfigAddress)
+        RemoteConfigService::SetAddress(*options.RemoteConfigAddress);
+    if (!options.IsWindowless)
+        Audio::SetOutput(OpenAlOutput::OpenDevice());
 }
 
 Engine::~Engine()
@@ -27,6 +38,7 @@ Engine::~Engine()
 void Engine::RunFrame(double realSeconds)
 {
     const int fixedSteps = Time::BeginFrame(realSeconds);
+    RemoteConfigService::DeliverAnswer();
     Scene::RunStarts();
     for (int step = 0; step < fixedSteps; ++step)
         Scene::RunFixedUpdates();
@@ -36,6 +48,8 @@ void Engine::RunFrame(double realSeconds)
     Scene::RunLateUpdates();
     ResumeEndOfFrameRoutines();
     Scene::EndFrame();
+    Audio::Update();
+    Prefs::EndFrame();
 }
 
 } // namespace zembrolt
