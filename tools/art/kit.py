@@ -155,6 +155,10 @@ class Picture:
         with self.at(x, y, size / 128, turn, flip, pivot=(64, 64)):
             draw(self, *arguments)
 
+    def include(self, svg):
+        """Draws the contents of another SVG file."""
+        self._elements.append(svg[svg.index(">", svg.index("<svg")) + 1:svg.rindex("</svg>")].strip())
+
     def svg(self):
         slices = f' data-slice="{" ".join(map(str, self._slices))}"' if self._slices else ""
         lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
