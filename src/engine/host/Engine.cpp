@@ -4,12 +4,16 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/services/Device.h"
 #include "engine/services/RemoteConfigService.h"
+#include "engine/toolkit/EventSystem.h"
+#include "engine/toolkit/LayoutGroup.h"
 #include "engine/tween/Tween.h"
 
 namespace zembrolt {
@@ -39,12 +43,17 @@ void Engine::RunFrame(double realSeconds)
 {
     const int fixedSteps = Time::BeginFrame(realSeconds);
     RemoteConfigService::DeliverAnswer();
+    Input::BeginFrame();
+    EventSystem::Dispatch();
     Scene::RunStarts();
-    for (int step = 0; step < fixedSteps; ++step)
+    for (int step = 0; step < fixedSteps; ++step) {
         Scene::RunFixedUpdates();
+        NavigationAgent::StepAll();
+    }
     Scene::RunUpdates();
     ResumeRoutines();
     Tween::AdvanceAll();
+    LayoutGroup::ArrangeAll();
     Scene::RunLateUpdates();
     ResumeEndOfFrameRoutines();
     Scene::EndFrame();

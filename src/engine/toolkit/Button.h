@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Signal.h"
+#include "engine/render/Visual.h"
 #include "engine/scene/Node.h"
 
 namespace zembrolt {
@@ -12,10 +13,11 @@ namespace zembrolt {
 ///     "interactable"   false to start disabled
 ///     "sink"           false for no pressed look (a dimmed background, say)
 ///     "grey"           false for no disabled look
-class Button : public Component {
+class Button : public Visual {
 public:
     void Load(const JsonValue& properties) override;
     void CopyStateFrom(const Component& original) override;
+    void Modify(DrawState& state) const override;
 
     /// Removes all listeners and adds this one, which lasts as long as `owner`. An empty action adds none.
     void SetOnClick(Lifetime& owner, Action action);
@@ -44,6 +46,7 @@ private:
     friend class EventSystem;
 
     Signal<> _clicked;
+    /// The pointers that hold it down and are still over it.
     int _pressCount = 0;
     /// Goes up whenever it is disabled, which calls off the presses made before.
     int _pressEpoch = 0;

@@ -50,6 +50,7 @@ private:
     float _velocity = 0;
     /// Where this view last put the content, by which it knows that code has moved it since.
     float _lastPosition = 0;
+    std::uint64_t _lastMoveFrame = 0;
 };
 
 } // namespace zembrolt

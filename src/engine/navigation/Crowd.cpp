@@ -1,0 +1,92 @@
+#include "engine/navigation/Crowd.h"
+
+#include <algorithm>
+
+namespace zembrolt {
+namespace {
+
+constexpr int NoWalker = -1;
+/// More than this in one cell is a heap that has only just been spawned, and some of it pushes as well as all.
+constexpr int MaxSeenInCell = 16;
+constexpr float SamePoint = 1e-4f;
+
+/// Two walkers on one point get opposite directions, and different pairs get well scattered ones.
+Vec2 TieBreak(int from, int to)
+{
+    constexpr float GoldenAngle = 2.3999632f;
+    const float angle = GoldenAngle * static_cast<float>(std::min(from, to) + 3 * std::max(from, to));
+    return Vec2(std::cos(angle), std::sin(angle)) * (from < to ? 1.0f : -1.0f);
+}
+
+} // namespace
+
+void Crowd::Step(std::span<Walker* const> walkers, float seconds)
+{
+    FillGrid(walkers);
+    _velocities.assign(walkers.size(), Vec2(0));
+    for (int i = 0; i < std::ssize(walkers); ++i) {
+        if (walkers[i]->IsStopped)
+            continue;
+        FindNeighbours(walkers, i);
+        _velocities[i] = Steer(*walkers[i], _neighbours, seconds);
+    }
+    for (int i = 0; i < std::ssize(walkers); ++i) {
+        walkers[i]->Velocity = _velocities[i];
+        walkers[i]->Position += _velocities[i] * seconds;
+    }
+}
+
+void Crowd::FillGrid(std::span<Walker* const> walkers)
+{
+    _cellSize = WalkerLookAhead;
+    for (const Walker* const walker : walkers)
+        _cellSize = std::max(_cellSize, 2 * walker->Radius + WalkerLookAhead);
+
+    _firstInCell.fill(NoWalker);
+    _entries.clear();
+    for (const Walker* const walker : walkers) {
+        int& first = _firstInCell[CellIndex(CellAt(walker->Position))];
+        _entries.push_back({walker->Position, first});
+        first = static_cast<int>(_entries.size()) - 1;
+    }
+}
+
+int Crowd::CellIndex(glm::ivec2 cell)
+{
+    return (cell.y & (GridSide - 1)) * GridSide + (cell.x & (GridSide - 1));
+}
+
+glm::ivec2 Crowd::CellAt(Vec2 position) const
+{
+    return glm::ivec2(glm::floor(position / _cellSize));
+}
+
+void Crowd::FindNeighbours(std::span<Walker* const> walkers, int index)
+{
+    const Vec2 position = _entries[index].Position;
+    const glm::ivec2 home = CellAt(position);
+    _nearby.clear();
+    for (int around = 0; around < 9; ++around) {
+        int other = _firstInCell[CellIndex(home + glm::ivec2(around % 3 - 1, around / 3 - 1))];
+        for (int seen = 0; other != NoWalker && seen < MaxSeenInCell; ++seen, other = _entries[other].NextInCell) {
+            const Vec2 offset = _entries[other].Position - position;
+            const float squared = glm::dot(offset, offset);
+            if (squared < _cellSize * _cellSize && other != index)
+                _nearby.emplace_back(squared, other);
+        }
+    }
+    if (_nearby.size() > MaxNeighbours) {
+        std::ranges::nth_element(_nearby, _nearby.begin() + MaxNeighbours);
+        _nearby.resize(MaxNeighbours);
+    }
+
+    _neighbours.clear();
+    for (const auto& [squared, other] : _nearby) {
+        const float distance = std::sqrt(squared);
+        const Vec2 offset = _entries[other].Position - position;
+        _neighbours.push_back(
+            {walkers[other], distance > SamePoint ? offset / distance : TieBreak(index, other), distance});
+    }
+}
+
+} // namespace zembrolt

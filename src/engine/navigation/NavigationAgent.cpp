@@ -1,0 +1,112 @@
+#include "engine/navigation/NavigationAgent.h"
+
+#include "engine/base/Process.h"
+#include "engine/base/Records.h"
+#include "engine/base/Time.h"
+#include "engine/navigation/Crowd.h"
+
+#include <algorithm>
+
+namespace zembrolt {
+namespace {
+
+struct Navigation {
+    std::vector<Handle<NavigationAgent>> Agents;
+    std::vector<NavigationAgent*> ActiveAgents;
+    std::vector<Walker*> Walkers;
+    zembrolt::Crowd Crowd;
+};
+
+} // namespace
+
+ZEMBROLT_COMPONENT(NavigationAgent);
+
+void NavigationAgent::Load(const JsonValue& properties)
+{
+    properties.AllowOnly({"radius", "speed", "bounds"});
+    properties.Read("radius", _walker.Radius);
+    if (_walker.Radius <= 0)
+        properties["radius"].Fail("more than 0");
+    if (properties.Has("speed"))
+        SetSpeed(properties.Get<float>("speed"));
+    if (const std::optional<JsonValue> bounds = properties.Find("bounds")) {
+        const auto edges = bounds->As<std::vector<float>>();
+        if (edges.size() != 4 || edges[0] > edges[2] || edges[1] > edges[3])
+            bounds->Fail("[minX, minY, maxX, maxY]");
+        _walker.Bounds = {{edges[0], edges[1]}, {edges[2], edges[3]}};
+    }
+}
+
+void NavigationAgent::Awake()
+{
+    Process::Local<Navigation>().Agents.emplace_back(this);
+}
+
+void NavigationAgent::Modify(DrawState& state) const
+{
+    if (const Vec2 offset = DrawnOffset(); offset != Vec2(0))
+        state.Move(GetNode().LocalToWorld().Inverse().Direction(offset));
+}
+
+void NavigationAgent::SetSpeed(float speed)
+{
+    _walker.Speed = std::max(0.0f, speed);
+}
+
+void NavigationAgent::SetStopped(bool isStopped)
+{
+    _walker.IsStopped = isStopped;
+    if (isStopped)
+        _walker.Detour = {};
+}
+
+void NavigationAgent::Warp(Vec2 position)
+{
+    GetNode().SetWorldPosition(position);
+    _walker.Destination.reset();
+    _walker.Velocity = Vec2(0);
+    _walker.Detour = {};
+    _lastStride = Vec2(0);
+}
+
+Vec2 NavigationAgent::DrawnPosition() const
+{
+    return GetNode().WorldPosition() + DrawnOffset();
+}
+
+void NavigationAgent::StepAll()
+{
+    auto& [agents, activeAgents, walkers, crowd] = Process::Local<Navigation>();
+    std::erase_if(agents, [](const Handle<NavigationAgent>& agent) { return !agent; });
+    activeAgents.clear();
+    walkers.clear();
+    for (const Handle<NavigationAgent>& agent : agents) {
+        agent->_lastStride = Vec2(0);
+        if (!agent->IsActiveAndEnabled())
+            continue;
+        agent->_walker.Position = agent->GetNode().WorldPosition();
+        activeAgents.push_back(agent.Get());
+        walkers.push_back(&agent->_walker);
+    }
+    if (walkers.empty())
+        return;
+    crowd.Step(walkers, Time::FixedDelta);
+    for (NavigationAgent* const agent : activeAgents)
+        agent->FollowWalker();
+}
+
+void NavigationAgent::FollowWalker()
+{
+    if (_walker.Velocity == Vec2(0))
+        return;
+    GetNode().SetWorldPosition(_walker.Position);
+    _steppedPlace = GetNode().AnchoredPosition();
+    _lastStride = _walker.Velocity * Time::FixedDelta;
+}
+
+Vec2 NavigationAgent::DrawnOffset() const
+{
+    return GetNode().AnchoredPosition() == _steppedPlace ? _lastStride * (Time::FixedStepFraction() - 1) : Vec2(0);
+}
+
+} // namespace zembrolt

@@ -1,0 +1,302 @@
+#include "engine/navigation/Steering.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zembrolt {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+constexpr float ArrivalDistance = 0.01f;
+/// The seconds in which the velocity follows a change of mind.
+constexpr float ReactionTime = 0.08f;
+/// Someone ahead who advances at less than this share of a walker's speed is in its way.
+constexpr float DawdlingShare = 0.6f;
+
+constexpr float WidestDetour = Radians(140);
+constexpr float WidestSqueezeTurn = Radians(75);
+/// The frustration at which a walker gives up going round. A ring round its own destination is worth walking along,
+/// since there may be room on the far side; any other wall is quicker to slip through.
+constexpr float Patience = 1;
+constexpr float PatienceAtRing = 7;
+constexpr float RingRadius = 3.5f;
+constexpr float SameDestination = 0.5f;
+/// The distance walked, or not walked, over which a walker becomes as thin as it can.
+constexpr float SqueezeDistance = 0.6f;
+/// The shares of the usual distance that a full squeeze keeps from a stopped rival and from a passer-by.
+constexpr float TightestByRival = 0.55f;
+constexpr float TightestByOther = 0.25f;
+
+/// Walkers drift apart only from a little closer than they steer, so that a waiting crowd comes to rest.
+constexpr float SeparationShare = 0.9f;
+/// The speed of that drift for each unit of overlap.
+constexpr float SeparationRate = 6;
+constexpr float RestingSpeed = 0.02f;
+
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+Vec2 Turned(Vec2 v, float angle)
+{
+    return v * std::cos(angle) + Vec2(-v.y, v.x) * std::sin(angle);
+}
+
+Vec2 Limited(Vec2 v, float maxLength)
+{
+    const float length = glm::length(v);
+    return length > maxLength ? v * (maxLength / length) : v;
+}
+
+bool AreRivals(const Walker& a, const Walker& b)
+{
+    if (!a.Destination || !b.Destination)
+        return false;
+    const Vec2 apart = *a.Destination - *b.Destination;
+    return glm::dot(apart, apart) < SameDestination * SameDestination;
+}
+
+/// One walker's view of its surroundings in one step.
+class Pilot {
+public:
+    Pilot(Walker& walker, std::span<const Neighbour> neighbours, float seconds);
+
+    Vec2 NextVelocity();
+
+private:
+    /// The headings, as angles from the direct one, that would run into someone.
+    struct Shadow {
+        float Middle;
+        float HalfWidth;
+    };
+
+    Vec2 Seek();
+    Vec2 GoRound();
+    Vec2 SqueezeThrough();
+    std::optional<Vec2> Pass(int side, float widestTurn) const;
+    float TurnToPass(int side) const;
+    int NearerSide() const { return TurnToPass(1) <= TurnToPass(-1) ? 1 : -1; }
+    void CastShadows();
+    bool IsWayBlocked() const;
+    bool IsObstacle(const Walker& other) const;
+    float CurrentPatience() const;
+    float Clearance(const Walker& other, float squeeze) const;
+    Vec2 Separation() const;
+    Vec2 KeptOffStopped(Vec2 velocity) const;
+    Vec2 KeptInBounds(Vec2 velocity) const;
+
+    const Walker& _walker;
+    Detour& _detour;
+    std::span<const Neighbour> _neighbours;
+    float _seconds;
+    Vec2 _direct{0};
+    float _remaining = 0;
+    float _lookAhead = 0;
+    std::array<Shadow, MaxNeighbours> _shadows;
+    std::size_t _shadowCount = 0;
+};
+
+Pilot::Pilot(Walker& walker, std::span<const Neighbour> neighbours, float seconds)
+    : _walker(walker), _detour(walker.Detour), _neighbours(neighbours), _seconds(seconds)
+{
+    if (!walker.Destination)
+        return;
+    const Vec2 way = glm::clamp(*walker.Destination, walker.Bounds.Min, walker.Bounds.Max) - walker.Position;
+    _remaining = glm::length(way);
+    _lookAhead = std::min(_remaining, WalkerLookAhead);
+    if (_remaining > ArrivalDistance)
+        _direct = way / _remaining;
+}
+
+Vec2 Pilot::NextVelocity()
+{
+    const Vec2 wanted = Limited(Seek() + Separation(), _walker.Speed);
+    const Vec2 eased = Lerp(_walker.Velocity, wanted, std::min(1.0f, _seconds / ReactionTime));
+    if (glm::length(wanted) < RestingSpeed && glm::length(eased) < RestingSpeed)
+        return Vec2(0);
+    return KeptInBounds(KeptOffStopped(eased));
+}
+
+Vec2 Pilot::Seek()
+{
+    if (_remaining <= ArrivalDistance) {
+        _detour = {};
+        return Vec2(0);
+    }
+    const float stride = _walker.Speed * _seconds;
+    const float advance = glm::dot(_walker.Velocity, _direct) * _seconds;
+    _detour.Frustration = std::max(0.0f, _detour.Frustration + stride - 2 * std::max(0.0f, advance));
+
+    // Slowing down at this rate, the eased velocity does not overshoot.
+    const float speed = std::min(_walker.Speed, _remaining / (3 * ReactionTime));
+    if (!IsWayBlocked()) {
+        _detour.Squeeze = std::max(0.0f, _detour.Squeeze - stride / SqueezeDistance);
+        _detour.Frustration = std::min(_detour.Frustration, CurrentPatience());
+        if (_detour.Frustration == 0)
+            _detour.Side = 0;
+        return _direct * speed;
+    }
+    CastShadows();
+    const bool hasGivenUp = _detour.Squeeze > 0 || _detour.Frustration > CurrentPatience();
+    return (hasGivenUp ? SqueezeThrough() : GoRound()) * speed;
+}
+
+Vec2 Pilot::GoRound()
+{
+    if (_detour.Side == 0)
+        _detour.Side = NearerSide();
+    if (const std::optional<Vec2> heading = Pass(_detour.Side, WidestDetour))
+        return *heading;
+
+    // A dead end. The other side gets one try before the patience is spent.
+    _detour.Side = -_detour.Side;
+    _detour.Frustration += 0.6f * CurrentPatience();
+    return Pass(_detour.Side, WidestDetour).value_or(Vec2(0));
+}
+
+// Only headings that lead nearer are taken, so a walker that cannot get through comes to a standstill.
+Vec2 Pilot::SqueezeThrough()
+{
+    _detour.Side = NearerSide();
+    const std::optional<Vec2> heading = Pass(_detour.Side, WidestSqueezeTurn);
+    const float directness = heading ? glm::dot(*heading, _direct) : 0;
+    if (directness < DawdlingShare || _detour.Squeeze == 0)
+        _detour.Squeeze = std::min(1.0f, _detour.Squeeze + _walker.Speed * _seconds / SqueezeDistance);
+    return heading.value_or(Vec2(0)) * directness;
+}
+
+std::optional<Vec2> Pilot::Pass(int side, float widestTurn) const
+{
+    const float turn = TurnToPass(side);
+    if (turn > widestTurn)
+        return std::nullopt;
+    const Vec2 heading = Turned(_direct, turn * static_cast<float>(side));
+    if (glm::length(KeptInBounds(heading) - heading) > 0.3f)
+        return std::nullopt;
+    return heading;
+}
+
+/// The smallest turn to that side that leads out of every shadow.
+float Pilot::TurnToPass(int side) const
+{
+    float turn = 0;
+    for (bool hasTurned = true; hasTurned && turn < Pi;) {
+        hasTurned = false;
+        for (const Shadow& shadow : std::span(_shadows).first(_shadowCount)) {
+            float middle = shadow.Middle * static_cast<float>(side);
+            if (middle + shadow.HalfWidth < 0)
+                middle += 2 * Pi;
+            if (turn > middle - shadow.HalfWidth && turn < middle + shadow.HalfWidth) {
+                turn = middle + shadow.HalfWidth;
+                hasTurned = true;
+            }
+        }
+    }
+    return turn;
+}
+
+// A shadow opens gradually as its owner comes within the look-ahead, so headings change without jumps.
+void Pilot::CastShadows()
+{
+    for (const auto& [other, direction, distance] : _neighbours) {
+        const float clearance = Clearance(*other, _detour.Squeeze);
+        if (distance >= clearance + _lookAhead || !IsObstacle(*other))
+            continue;
+        const float tangentSquared = distance * distance - clearance * clearance;
+        float halfWidth = Pi / 2;
+        if (tangentSquared > _lookAhead * _lookAhead)
+            halfWidth = std::acos(std::min(1.0f, (tangentSquared / _lookAhead + _lookAhead) / (2 * distance)));
+        else if (tangentSquared > 0)
+            halfWidth = std::asin(clearance / distance);
+        _shadows[_shadowCount++] = {std::atan2(Cross(_direct, direction), glm::dot(_direct, direction)), halfWidth};
+    }
+}
+
+bool Pilot::IsWayBlocked() const
+{
+    return std::ranges::any_of(_neighbours, [this](const Neighbour& neighbour) {
+        const Vec2 offset = neighbour.Direction * neighbour.Distance;
+        const float ahead = glm::dot(offset, _direct);
+        const Vec2 miss = offset - _direct * std::min(ahead, _lookAhead);
+        const float clearance = _walker.Radius + neighbour.Other->Radius;
+        return ahead > 0 && glm::dot(miss, miss) < clearance * clearance && IsObstacle(*neighbour.Other);
+    });
+}
+
+bool Pilot::IsObstacle(const Walker& other) const
+{
+    return other.IsStopped || glm::dot(other.Velocity, _direct) < DawdlingShare * _walker.Speed;
+}
+
+float Pilot::CurrentPatience() const
+{
+    const bool isAtRing = _remaining < RingRadius && std::ranges::any_of(_neighbours, [this](const Neighbour& near) {
+                              return AreRivals(_walker, *near.Other);
+                          });
+    return isAtRing ? PatienceAtRing : Patience;
+}
+
+/// The distance to keep between the centres. Rivals queue behind one another instead of squeezing past.
+float Pilot::Clearance(const Walker& other, float squeeze) const
+{
+    const float usual = _walker.Radius + other.Radius;
+    if (squeeze == 0)
+        return usual;
+    float tightest = TightestByOther;
+    if (_remaining < RingRadius && AreRivals(_walker, other))
+        tightest = other.IsStopped ? TightestByRival : 1;
+    return usual * Lerp(1.0f, tightest, squeeze);
+}
+
+Vec2 Pilot::Separation() const
+{
+    Vec2 push(0);
+    for (const auto& [other, direction, distance] : _neighbours) {
+        if (other->IsStopped)
+            continue;
+        const float clearance = Clearance(*other, std::max(_detour.Squeeze, other->Detour.Squeeze));
+        push -= direction * std::max(0.0f, clearance * SeparationShare - distance);
+    }
+    return push * SeparationRate * std::max(1.0f, _walker.Speed);
+}
+
+// One that already overlaps a stopped walker is not thrown out; it only gets no deeper.
+Vec2 Pilot::KeptOffStopped(Vec2 velocity) const
+{
+    constexpr int Passes = 3;
+    for (int pass = 0; pass < Passes; ++pass) {
+        bool isClear = true;
+        for (const auto& [other, direction, distance] : _neighbours) {
+            if (!other->IsStopped)
+                continue;
+            const float gap = std::max(0.0f, distance - Clearance(*other, _detour.Squeeze));
+            const float excess = glm::dot(velocity, direction) - gap / _seconds;
+            if (excess > RestingSpeed / 2) {
+                velocity -= direction * excess;
+                isClear = false;
+            }
+        }
+        if (isClear)
+            return velocity;
+    }
+    return Vec2(0);
+}
+
+Vec2 Pilot::KeptInBounds(Vec2 velocity) const
+{
+    const Vec2 next = _walker.Position + velocity * _seconds;
+    const Vec2 allowed = glm::clamp(next, glm::min(_walker.Bounds.Min, _walker.Position),
+                                    glm::max(_walker.Bounds.Max, _walker.Position));
+    return velocity + (allowed - next) / _seconds;
+}
+
+} // namespace
+
+Vec2 Steer(Walker& walker, std::span<const Neighbour> neighbours, float seconds)
+{
+    return Pilot(walker, neighbours, seconds).NextVelocity();
+}
+
+} // namespace zembrolt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <limits>
+#include <optional>
+
+namespace zembrolt {
+
+/// What a walker remembers about getting past those in its way.
+struct Detour {
+    /// 1 while going round by the left, -1 by the right. It is kept until the walker is past, so that it cannot dither.
+    int Side = 0;
+    /// Grows by the distance that brought it no nearer, and wears off as it advances.
+    float Frustration = 0;
+    /// From 0 to 1, how thin it has made itself since it gave up going round.
+    float Squeeze = 0;
+};
+
+/// A disc that walks in a Crowd.
+struct Walker {
+    Vec2 Position{0};
+    Vec2 Velocity{0};
+    std::optional<Vec2> Destination;
+    float Radius = 0.45f;
+    float Speed = 1;
+    Rect Bounds{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    bool IsStopped = false;
+    zembrolt::Detour Detour;
+};
+
+} // namespace zembrolt
