@@ -1,6 +1,6 @@
 """Booster cards: a frame in the rarity's colour around a picture of what the card improves."""
 import icons
-from kit import AMBER, BLUE, CREAM, GOLD, GREEN, RED, STEEL, WHITE, drawn, light, shade
+from kit import BLUE, CREAM, GOLD, RED, STEEL, WHITE, drawn, light, shade
 from shapes import oval, path, polar, poly, rect, star
 
 # Frame and face colours, from the lowest rarity to the highest.
@@ -19,7 +19,7 @@ def round_shield(p):
     p.solid(oval(64, 64, 14), STEEL)
 
 
-WARRIORS = {"swordsman": (icons.sword, BLUE), "archer": (icons.bow, GREEN), "guardian": (round_shield, "#7A5AC8")}
+WARRIORS = {"swordsman": (icons.sword, BLUE), "archer": (icons.bow, "#9BE07C"), "guardian": (round_shield, "#7A5AC8")}
 
 
 def battery(p):
@@ -34,11 +34,12 @@ def question_mark(p):
     p.flat(oval(64, 113, 13), WHITE)
 
 
-def badged(icon, badge):
+def badged(icon, badge, size=64, x=97):
     def draw(p):
-        p.put_icon(icon, 58, 58, 118)
+        p.put_icon(icon, 58 if x > 64 else 68, 58, 118)
         with p.pen(p.outline * 0.85):
-            p.put_icon(badge, 97, 97, 64)
+            p.put_icon(badge, x, 97, size)
+
     return draw
 
 
@@ -57,9 +58,10 @@ ATTRIBUTES = {
 
 def strike(icon):
     def draw(p):
-        p.fill(star(64, 64, 72, 44, 9, r=3), RED)
-        p.fill(star(64, 64, 52, 32, 9, r=3), AMBER)
+        p.flat(star(64, 64, 70, 46, 9, r=3), "#FFF6C4", p.outline * 0.6)
+        p.fill(star(64, 64, 52, 34, 9, r=3), GOLD)
         p.put_icon(icon, 64, 64, 110 if icon is round_shield else 128)
+
     return draw
 
 
@@ -90,9 +92,9 @@ def emblem(p, icon, color):
 
 def subjects():
     for warrior, (weapon, _) in WARRIORS.items():
-        yield f"health_{warrior}", icons.heart
+        yield f"health_{warrior}", badged(icons.heart, weapon, 70)
         yield f"attack_{warrior}", strike(weapon)
-        yield f"speed_{warrior}", icons.speed
+        yield f"speed_{warrior}", badged(icons.speed, weapon, 66, 22)
     yield "defence_all", icons.shield
     for name in ("coin_per_kill", "xp_per_kill", "energy_per_second", "castle_health", "energy_max_limitation"):
         yield name, ATTRIBUTES[name]

@@ -11,15 +11,23 @@ LEAF = "#63B548"
 def flag(p, x, base, height):
     top = base - height
     p.rod(f"M{x} {base}V{top}", CREAM, 4)
-    p.solid(path(f"M{x + 4} {top + 4}Q{x + 22} {top - 4} {x + 38} {top + 5}"
-                 f"Q{x + 54} {top + 13} {x + 74} {top + 7}L{x + 60} {top + 27}L{x + 74} {top + 45}"
-                 f"Q{x + 54} {top + 52} {x + 38} {top + 44}Q{x + 22} {top + 36} {x + 4} {top + 44}Z"), BLUE, 5)
+    p.solid(
+        path(
+            f"M{x + 4} {top + 4}Q{x + 22} {top - 4} {x + 38} {top + 5}"
+            f"Q{x + 54} {top + 13} {x + 74} {top + 7}L{x + 60} {top + 27}L{x + 74} {top + 45}"
+            f"Q{x + 54} {top + 52} {x + 38} {top + 44}Q{x + 22} {top + 36} {x + 4} {top + 44}Z"
+        ),
+        BLUE,
+        5,
+    )
     p.flat(oval(x, top - 2, 7), GOLD, 4)
 
 
 def banner(p, x, top, width, height):
     left, right = x - width / 2, x + width / 2
-    p.solid(poly(left, top, right, top, right, top + height, x, top + height - width * 0.35, left, top + height), BLUE, 5)
+    p.solid(
+        poly(left, top, right, top, right, top + height, x, top + height - width * 0.35, left, top + height), BLUE, 5
+    )
     p.fill(star(x, top + height * 0.42, width * 0.3, width * 0.14), WHITE)
     p.rod(f"M{left - 4} {top}H{right + 4}", GOLD, 4)
 
@@ -48,8 +56,11 @@ def battlements(x, y, width, count, height=40):
 def gate(p, x, base, width, height, surround, door=WOOD):
     p.solid(arch(x, base, width + 26, height + 13), surround, 4)
     p.flat(arch(x, base, width, height), door)
-    p.line(f"M{x - width / 4} {base - 3}V{base - height + 12}M{x + width / 4} {base - 3}V{base - height + 12}",
-           shade(door, 0.3), 3)
+    p.line(
+        f"M{x - width / 4} {base - 3}V{base - height + 12}M{x + width / 4} {base - 3}V{base - height + 12}",
+        shade(door, 0.3),
+        3,
+    )
     p.line(f"M{x} {base}V{base - height}", width=4)
     for side in (-1, 1):
         p.dot(x + side * 9, base - height * 0.4, 4, GOLD)
@@ -77,28 +88,45 @@ def sandbags(p, x, base, rows, color="#D6BE86"):
 
 
 def stone_age(p):
-    rock = "#B39B86"
-    flag(p, 176, 130, 108)
-    p.solid(poly(14, 416, 24, 230, 84, 150, 150, 200, 160, 416, r=24), shade(rock, 0.15), 14)
-    hill = poly(50, 420, 68, 240, 120, 124, 214, 100, 304, 156, 362, 256, 388, 420, r=28)
-    with p.patterned(hill, rock, 22):
-        p.fill(poly(124, 150, 190, 170, 150, 232, 84, 244, r=10), light(rock, 0.22))
-        p.line("M196 170L232 196L226 222M232 196L280 188M84 262L116 252", shade(rock, 0.4), 4)
-    p.solid(path("M104 160Q112 112 160 108Q220 88 260 122Q304 144 314 176Q290 184 280 166Q262 186 244 160"
-                 "Q220 172 204 148Q180 170 160 150Q146 182 128 162Q116 178 104 160Z"), LEAF, 7)
+    rock = "#BBA088"
+    flag(p, 196, 110, 92)
+    p.solid(poly(12, 416, 20, 250, 52, 180, 112, 170, 150, 416, r=20), shade(rock, 0.15), 14)
+    p.solid(poly(270, 416, 276, 190, 336, 196, 372, 260, 390, 416, r=20), shade(rock, 0.08), 14)
+    crag = poly(56, 420, 62, 280, 92, 246, 104, 142, 160, 100, 250, 106, 300, 170, 308, 226, 356, 290, 366, 420, r=20)
+    with p.patterned(crag, rock, 18):
+        p.fill(poly(116, 170, 186, 176, 166, 226, 106, 244, r=10), light(rock, 0.25))
+        p.fill(poly(236, 168, 290, 176, 296, 226, 250, 214, r=10), shade(rock, 0.1))
+        p.line("M94 248L150 240L176 254M190 176L206 200L200 216M70 384L110 378", shade(rock, 0.45), 4)
+    p.solid(
+        path(
+            "M96 150Q100 104 150 94Q210 80 258 100Q290 124 302 166Q280 176 270 154Q254 176 238 146Q216 160 202 136"
+            "Q190 150 180 146Q182 190 166 188Q152 184 156 142Q140 172 124 150Q110 170 96 150Z"
+        ),
+        LEAF,
+        7,
+    )
+    shrub(p, 66, 196, scale=0.75)
     p.flat(path("M196 420C186 300 224 250 268 250C316 250 350 304 342 420Z"), DARK)
-    p.fill(path("M226 417C224 350 244 318 270 318C298 318 316 350 314 417Z"), "#6B3A2A")
+    p.fill(path("M226 417C224 350 244 318 270 318C298 318 316 350 314 417Z"), "#7A4028")
     p.line("M250 412L292 404M250 404L292 413", WOOD, 8)
-    flame(p, 271, 406, 0.95)
+    flame(p, 271, 406, 1.1)
     for x, flip in ((186, False), (352, True)):
         with p.at(x, 422, flip=flip):
-            p.solid(path("M-14 0C-34 -80 0 -160 72 -190C24 -140 8 -80 18 0Z"), CREAM, 6)
+            p.solid(path("M-14 0C-34 -70 -8 -140 56 -172C18 -128 8 -74 18 0Z"), CREAM, 6)
             p.rod("M-16 -52L12 -48", BLUE, 9)
-    p.solid(path("M84 280Q118 290 152 276Q146 316 156 356Q136 352 120 370Q104 352 82 358Q92 318 84 280Z"), BLUE, 6)
-    p.dot(119, 320, 10, WHITE)
+    with p.at(268, 238):
+        for flip in (False, True):
+            with p.at(0, 0, flip=flip):
+                p.flat(path("M18 -6Q66 0 62 -52Q48 -24 18 -26Z"), "#F0D9A8")
+        p.solid(path("M-28 -14C-28 -44 28 -44 28 -14Q28 4 16 10L13 30Q0 38 -13 30L-16 10Q-28 4 -28 -14Z"), CREAM, 5)
+        for x in (-11, 11):
+            p.oval(x, -8, 6, 8, INK)
+        p.line("M-4 18V22M4 18V22", width=3)
+    p.solid(path("M88 276Q122 286 156 272Q150 312 160 352Q140 348 124 366Q108 348 86 354Q96 314 88 276Z"), BLUE, 6)
+    p.dot(123, 316, 10, WHITE)
     for angle in range(0, 360, 45):
-        p.dot(*polar(119, 320, 19, angle), 3.5, WHITE)
-    p.solid(poly(24, 424, 34, 378, 80, 368, 108, 424, r=14), light(rock, 0.1))
+        p.dot(*polar(123, 316, 19, angle), 3.5, WHITE)
+    p.solid(poly(24, 424, 34, 382, 80, 372, 104, 424, r=14), light(rock, 0.1))
     shrub(p, 128, 424, scale=0.85)
 
 
@@ -241,9 +269,15 @@ def neolithic_age(p):
     def lintel(x, y, width, height, color):
         p.solid(poly(x, y + 4, x + width - 6, y - 2, x + width, y + height, x + 4, y + height + 3, r=14), color, 9)
         with p.at(x, y):
-            p.solid(path(f"M-4 14Q-6 -10 24 -10L{width - 28} -15Q{width + 4} -14 {width} 12Q{width * 0.86} 26 "
-                         f"{width * 0.74} 10Q{width * 0.58} 30 {width * 0.44} 12Q{width * 0.2} 28 {width * 0.14} 14"
-                         "Q4 26 -4 14Z"), snow, 4)
+            p.solid(
+                path(
+                    f"M-4 14Q-6 -10 24 -10L{width - 28} -15Q{width + 4} -14 {width} 12Q{width * 0.86} 26 "
+                    f"{width * 0.74} 10Q{width * 0.58} 30 {width * 0.44} 12Q{width * 0.2} 28 {width * 0.14} 14"
+                    "Q4 26 -4 14Z"
+                ),
+                snow,
+                4,
+            )
 
     flag(p, 120, 160, 120)
     for x in (50, 140):
@@ -254,8 +288,11 @@ def neolithic_age(p):
     for x in (164, 312):
         p.solid(poly(x + 6, 220, x + 60, 220, x + 70, 422, x - 6, 422, r=14), stone, 13)
         with p.at(x + 30, 334):
-            p.line("M0 0C8 -6 10 10 -1 11C-18 10 -16 -14 0 -15C14 -15 20 -4 18 8M-12 34L0 44L12 34M-12 50L0 60L12 50",
-                   BLUE, 5)
+            p.line(
+                "M0 0C8 -6 10 10 -1 11C-18 10 -16 -14 0 -15C14 -15 20 -4 18 8M-12 34L0 44L12 34M-12 50L0 60L12 50",
+                BLUE,
+                5,
+            )
     lintel(148, 176, 242, 58, light(stone, 0.1))
     banner(p, 268, 218, 52, 76)
     p.solid(poly(20, 424, 26, 320, 60, 296, 88, 330, 94, 424, r=14), stone, 11)
@@ -298,8 +335,14 @@ def samurai_age(p):
             p.flat(rect(x, top, 12, height), lacquer, 4)
         reach, ridge = half + overhang, half * 0.62
         with p.at(204, top):
-            with p.patterned(path(f"M{-ridge} -40H{ridge}Q{half} -4 {reach} -14Q{reach - 6} 14 {half} 14H{-half}"
-                                  f"Q{6 - reach} 14 {-reach} -14Q{-half} -4 {-ridge} -40Z"), BLUE, 7):
+            with p.patterned(
+                path(
+                    f"M{-ridge} -40H{ridge}Q{half} -4 {reach} -14Q{reach - 6} 14 {half} 14H{-half}"
+                    f"Q{6 - reach} 14 {-reach} -14Q{-half} -4 {-ridge} -40Z"
+                ),
+                BLUE,
+                7,
+            ):
                 for step in range(-3, 4):
                     p.line(f"M{step * ridge / 3.6} -32L{step * half / 3} 4", shade(BLUE, 0.25), 3)
             for side in (-1, 1):
@@ -401,8 +444,20 @@ def robot_age(p):
     p.line("M248 352H306M244 376H310M244 400H310", NEON, 6)
 
 
-CASTLES = (stone_age, farm_age, spartan_age, renaissance_age, modern_age, space_age,
-           neolithic_age, bronze_age, samurai_age, british_age, worldwar_age, robot_age)
+CASTLES = (
+    stone_age,
+    farm_age,
+    spartan_age,
+    renaissance_age,
+    modern_age,
+    space_age,
+    neolithic_age,
+    bronze_age,
+    samurai_age,
+    british_age,
+    worldwar_age,
+    robot_age,
+)
 
 
 def standing(p, draw):

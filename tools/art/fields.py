@@ -4,20 +4,42 @@ Landmarks stay within y 560..1050, which every screen shows, and right of the ca
 where the ground is pale and flat. Outlined props begin below that.
 """
 import castles
+import landmarks
 import props
-from kit import CREAM, WHITE, drawn, light, mix, shade
-from landscape import (HORIZON, beam, below, birds, clouds, curve, dirt_road, foreground, gleam, ground, hills, mountain,
-                       patch, paving, pebbles, pond, puffs, ripple, road, sky, skyline, stars, strew, sun, treeline, tuft)
+from kit import WHITE, drawn, shade
+from landscape import (
+    HORIZON,
+    beam,
+    below,
+    birds,
+    clouds,
+    curve,
+    dirt_road,
+    foreground,
+    gleam,
+    ground,
+    hills,
+    mountain,
+    patch,
+    paving,
+    pebbles,
+    place,
+    pond,
+    puffs,
+    ripple,
+    road,
+    sky,
+    skyline,
+    stars,
+    strew,
+    sun,
+    treeline,
+    tuft,
+)
 from shapes import arch, oval, path, poly, rect
 
 HIGH_CLOUDS = ((210, 180, 1.3), (860, 270, 1.05))
 CYAN, MAGENTA = "#5FF2FF", "#FF6FCB"
-
-
-def place(p, draw, places, *arguments):
-    """Puts one prop at several (x, y, scale); a negative scale mirrors it."""
-    for x, y, scale in places:
-        p.put(draw, x, y, abs(scale), *arguments, flip=scale < 0)
 
 
 def verge_tufts(p, color):
@@ -32,27 +54,6 @@ def meadow(p, color, *flowers):
         strew(p, props.flower, 9 + index, 1700 + index * 30, 2500, petals)
 
 
-def volcano(p):
-    puffs(p, "#EBD9CF", (0, -330, 34), (30, -372, 46), (92, -408, 56), (172, -424, 50), (232, -414, 34), (130, -384, 40))
-    puffs(p, "#FBF0E4", (22, -382, 30), (84, -420, 40), (160, -436, 32))
-    cone = path("M-340 0Q-130 -110 -66 -300Q0 -286 66 -300Q130 -110 350 0Z")
-    p.fill(cone, "#B48F96")
-    p.fill(cone & poly(24, -320, 44, -190, 20, -140, 110, 10, 400, 10, 200, -320), "#9A7B8E")
-    p.line("M-110 -130L-170 -50M-50 -90L-74 -30M130 -100L180 -44", "#8E6F84", 7, 0.5)
-    p.fill(path("M-66 -300H66L86 -246Q74 -226 60 -250Q46 -262 48 -214Q54 -160 34 -160Q16 -162 18 -226Q10 -262 -6 -236"
-                "Q-12 -196 -22 -130Q-38 -108 -46 -134Q-36 -200 -44 -250Q-62 -262 -72 -236Q-90 -226 -84 -252Z"), "#FF7F45")
-    p.oval(0, -300, 66, 13, "#FFC94F")
-    p.line("M-24 -266Q-26 -210 -32 -150M32 -262V-200", "#FFC94F", 7)
-
-
-def long_neck(p, color):
-    p.fill(path("M-150 -24Q-90 -34 -66 -70Q-20 -112 34 -84Q52 -110 54 -176Q56 -206 86 -202Q116 -198 112 -182"
-                "Q104 -172 82 -176Q90 -80 56 -38V0H32L28 -26H-16L-22 0H-46L-50 -32Q-100 -14 -150 -24Z"), color)
-    for x, y in ((-34, -68), (-6, -78), (16, -64)):
-        p.dot(x, y, 7, light(color, 0.25))
-    p.dot(86, -191, 3, "#3F5F58")
-
-
 def stone_age(p):
     sky(p, "#63C3EA", "#A8E0EA", "#FFEBBE")
     sun(p, 200, 690, 54)
@@ -60,10 +61,10 @@ def stone_age(p):
     mountain(p, 150, 810, 280, "#AFC6D2")
     mountain(p, 400, 860, 220, "#B9CFD3")
     mountain(p, 1030, 830, 240, "#AFC6D2")
-    p.put(volcano, 700, 1030, 1.05)
+    p.put(landmarks.volcano, 700, 1030, 1.05)
     birds(p, 440, 750, "#8A7C98")
     treeline(p, "#8FCB96", 1000, 34)
-    p.put(long_neck, 930, 1040, 0.95, "#6BA89C", flip=True)
+    p.put(landmarks.long_neck, 930, 1040, 0.95, "#5FB0A6", flip=True)
     treeline(p, "#6FB877", 1040, 24)
     ground(p, "#B0D871")
     place(p, props.far_palm, ((420, 1070, 0.95), (490, 1062, -0.7), (1050, 1078, -1.05), (20, 1060, 1.1)), "#55A565")
@@ -76,28 +77,16 @@ def stone_age(p):
     p.ink = "#2F5232"
     pond(p, 640, 2010, 250, 84, "#63C6E0", "#D9C78C")
     place(p, props.lily, ((560, 2030, 1), (760, 1990, -0.8)))
-    place(p, props.rock, ((190, 1730, 0.9), (900, 1990, -0.9), (140, 2330, 1.3)), "#B3A496")
+    place(p, props.rock, ((210, 1730, 0.9), (900, 1990, -0.9), (140, 2330, 1.3)), "#B3A496")
     place(p, props.ribcage, ((610, 1790, 1),))
-    place(p, props.fern, ((50, 1780, 1.25), (1020, 1750, 1.1), (900, 1810, 0.8), (70, 2090, 1.4), (1000, 2300, 1.6),
-                          (480, 2480, 1.4)), "#3FA052")
-    place(p, props.mushroom, ((300, 1790, 0.9), (346, 1806, 0.6), (800, 2330, 1.2)))
-    place(p, props.nest, ((240, 1960, 1.1),))
-
-
-def far_windmill(p):
-    p.fill(poly(-30, 0, -18, -96, 18, -96, 30, 0), "#FBF1DA")
-    p.fill(poly(-24, -92, 0, -124, 24, -92, r=4), "#D98A6A")
-    p.fill(arch(0, 0, 16, 26), "#B08D72")
-    for turn in range(40, 400, 90):
-        with p.at(0, -96, turn=turn):
-            p.fill(rect(18, 0, 58, 20), WHITE)
-            p.line("M0 0H76", "#B08D72", 5)
-
-
-def haystack(p):
-    p.fill(path("M-44 0C-44 -84 44 -84 44 0Z"), "#E6B04A")
-    p.line("M-26 -14L-22 -30M-6 -34L-4 -48M0 -8V-20", "#C9923A", 4)
-    p.fill(path("M18 0Q26 -40 8 -62Q44 -54 44 0Z"), "#CF963C")
+    place(
+        p,
+        props.fern,
+        ((50, 1800, 1.05), (980, 1770, 1.1), (70, 2130, 1.25), (1000, 2300, 1.4), (480, 2480, 1.3)),
+        "#48AC58",
+    )
+    place(p, props.mushroom, ((310, 1800, 0.9), (356, 1816, 0.6), (720, 2300, 1.2)))
+    place(p, props.nest, ((270, 1970, 1.1),))
 
 
 def wheat_row(p, y, color):
@@ -107,7 +96,9 @@ def wheat_row(p, y, color):
     p.line("".join(f"M{x} {top}l{-lean / 2} 66" for x, top, lean in ears), color, 5)
     with p.pen(3, shade(color, 0.3)):
         p.flat(path(crop), color)
-        p.line("".join(f"M{x + lean * 0.4 - 6} {top - 20}l6 7l6 -7m-11 -15l6 7l6 -7" for x, top, lean in ears), width=2.5)
+        p.line(
+            "".join(f"M{x + lean * 0.4 - 6} {top - 20}l6 7l6 -7m-11 -15l6 7l6 -7" for x, top, lean in ears), width=2.5
+        )
 
 
 def farm_age(p):
@@ -120,18 +111,21 @@ def farm_age(p):
     p.fill(slope, "#B4DA7E")
     for x, color in ((-60, "#F3DC82"), (330, "#9CCF74"), (520, "#F3DC82"), (880, "#E3C078")):
         p.fill(slope & poly(x + 100, 830, x + 220, 830, x + 190, 1070, x - 20, 1070), color)
-    p.put(far_windmill, 730, 884, 1.25)
+    p.put(landmarks.windmill, 730, 884, 1.25)
     place(p, props.far_house, ((900, 916, 0.75), (560, 912, -0.55)), "#FBF1DA", "#D98A6A")
     place(p, props.far_tree, ((975, 930, 0.6), (490, 920, 0.5), (90, 940, 0.6), (830, 896, 0.42)), "#78BA6E")
     hills(p, "#F5D468", (1000, 980, 1000, 976, 960, 990), rim="#FBE79A")
     strew(p, tuft, 22, 1000, 1040, "#E2B647", scale=0.7)
     ground(p, "#B5DA70")
-    place(p, haystack, ((620, 1072, 0.9), (700, 1066, 0.65)))
+    place(p, landmarks.haystack, ((620, 1072, 0.9), (700, 1066, 0.65)))
     p.put(props.far_fence, 760, 1080, 1, 330, "#C79E6C")
     p.put(props.far_fence, 330, 1080, 1, 246, "#C79E6C")
     dirt_road(p, "#EDD3A0")
-    p.line("M400 1326Q520 1310 640 1318M700 1318Q860 1296 1000 1304M330 1392Q460 1390 560 1406M630 1410Q800 1408 940 1428",
-           "#E4C892", 9)
+    p.line(
+        "M400 1326Q520 1310 640 1318M700 1318Q860 1296 1000 1304M330 1392Q460 1390 560 1406M630 1410Q800 1408 940 1428",
+        "#E4C892",
+        9,
+    )
     verge_tufts(p, "#92C458")
     meadow(p, "#88C355", WHITE)
     p.ink = "#5C4424"
@@ -143,7 +137,9 @@ def farm_age(p):
     wheat_row(p, 1972, "#E8B43C")
     treeline(p, "#88C355", 2052, 24, bottom=2086)
     place(p, props.wheat, ((560, 2170, 1.15), (670, 2200, 0.95), (400, 2440, 1.3)), "#FBD760")
-    place(p, props.pumpkin, ((450, 1750, 0.95), (530, 1764, 0.65), (160, 2180, 1.3), (290, 2220, 0.9), (700, 2440, 1.3)))
+    place(
+        p, props.pumpkin, ((450, 1750, 0.95), (530, 1764, 0.65), (160, 2180, 1.3), (290, 2220, 0.9), (700, 2440, 1.3))
+    )
     place(p, props.bush, ((960, 2230, 1.3), (90, 2480, -1.4)), "#58A648", "#F2584B")
 
 
@@ -179,45 +175,31 @@ def spartan_age(p):
     place(p, props.rock, ((520, 1800, 0.6), (560, 2400, 1.1)), "#E0D2B4")
 
 
-def domed_town(p):
-    wall, tile = "#FBEBCB", "#E08E68"
-    p.fill(rect(96, -230, 40, 230), wall)
-    p.fill(rect(122, -230, 14, 230), shade(wall, 0.1))
-    p.fill(poly(88, -226, 116, -272, 144, -226), tile)
-    p.fill(rect(-70, -130, 140, 130), wall)
-    p.fill(rect(36, -130, 34, 130), shade(wall, 0.1))
-    p.fill(rect(-10, -254, 20, 36, 4), wall)
-    p.fill(poly(-14, -252, 0, -276, 14, -252), tile)
-    p.fill(path("M-72 -130C-72 -190 -30 -222 0 -228C30 -222 72 -190 72 -130Z"), tile)
-    p.line("M0 -224V-132M-4 -224Q-44 -190 -42 -132M4 -224Q44 -190 42 -132M-74 -130H74", wall, 5)
-    for x, y in ((-42, -104), (0, -104), (42, -104), (112, -200), (112, -160)):
-        p.fill(arch(x, y + 14, 14, 26), "#A98C8C")
-    place(p, props.far_house, ((-140, -4, 0.9), (176, 0, -0.85), (-60, 14, 0.85), (50, 18, -0.95), (-210, 22, 0.65)),
-          wall, tile)
-
-
-def balloon(p):
-    bag = path("M-16 60C-90 0 -60 -66 0 -66C60 -66 90 0 16 60Z")
-    p.line("M-14 58L-9 82M14 58L9 82", "#A07E66", 3)
-    p.fill(bag, "#EE8C74")
-    p.fill(path("M-9 60C-52 0 -34 -66 0 -66C34 -66 52 0 9 60Z"), CREAM)
-    p.fill(path("M-3 60C-18 0 -12 -66 0 -66C12 -66 18 0 3 60Z"), "#EE8C74")
-    p.fill(rect(-13, 78, 26, 18, 4), "#A07E66")
-
-
 def renaissance_age(p):
     sky(p, "#7DB6EC", "#C9DAF0", "#FFE2B4")
     sun(p, 130, 800, 66, "#FFF2C2")
     clouds(p, *HIGH_CLOUDS, (160, 650, 0.8), (1000, 610, 0.7), (560, 800, 0.5), color="#FFF8EE", underside="#F8DFD2")
-    p.put(balloon, 430, 670, 0.95)
+    p.put(landmarks.balloon, 430, 670, 0.95)
     hills(p, "#BCC8D6", (900, 830, 930, 880, 810, 870), 1000)
     hills(p, "#B6CE96", (930, 960, 950, 870, 880, 960))
-    p.put(domed_town, 760, 912, 1.05)
+    p.put(landmarks.domed_town, 760, 912, 1.05)
     hills(p, "#CFD784", (990, 930, 970, 1010, 970, 950), rim="#E2E4A0")
     p.line("".join(f"M{x} 990L{x - 50} 1040" for x in range(820, 1140, 36)), "#9DBB6A", 11)
     ground(p, "#B7D27A")
-    place(p, props.far_cypress, ((400, 1060, 1.1), (456, 1052, 0.9), (504, 1046, 0.7), (544, 1040, 0.52), (1040, 1076, 1.3),
-                                 (984, 1066, 0.9), (20, 1060, 1.2)), "#5E9868")
+    place(
+        p,
+        props.far_cypress,
+        (
+            (400, 1060, 1.1),
+            (456, 1052, 0.9),
+            (504, 1046, 0.7),
+            (544, 1040, 0.52),
+            (1040, 1076, 1.3),
+            (984, 1066, 0.9),
+            (20, 1060, 1.2),
+        ),
+        "#5E9868",
+    )
     road(p, "#E9D7B8", "#D0B994")
     strew(p, paving, 14, 1250, 1450, "#DDC7A4", scale=0.85)
     verge_tufts(p, "#97BB5E")
@@ -229,20 +211,20 @@ def renaissance_age(p):
         p.put(paving, 536, y, 0.9 + (y - 1900) / 900, "#CDB48C", flip=y % 20 == 0)
     place(p, props.fountain, ((540, 1820, 1),))
     place(p, props.cypress, ((60, 1840, 1), (1020, 1840, 1), (130, 2300, 1.3), (950, 2300, 1.3)), "#44854F")
-    place(p, props.bush, ((200, 1780, 0.9), (880, 1780, -0.9), (310, 2040, 1.05), (770, 2040, -1.05), (220, 2480, 1.3),
-                          (860, 2480, -1.3)), "#569C4E", "#FF8FA6")
-
-
-def pylon(p, color):
-    p.line("M-30 0L-6 -200H6L30 0M-26 -30L20 -76L-15 -120L11 -160M26 -30L-20 -76L15 -120L-11 -160M-44 -160H44M-34 -188H34",
-           color, 5)
-
-
-def water_tower(p):
-    p.line("M-30 0L-22 -100M30 0L22 -100M-28 -14L24 -70M28 -14L-24 -70", "#8C9CB0", 6)
-    p.fill(rect(-38, -160, 76, 64, 8), "#E8A08A")
-    p.fill(rect(-38, -138, 76, 18), CREAM)
-    p.fill(poly(-46, -156, 0, -184, 46, -156, r=4), "#8C9CB0")
+    place(
+        p,
+        props.bush,
+        (
+            (200, 1780, 0.9),
+            (880, 1780, -0.9),
+            (310, 2040, 1.05),
+            (770, 2040, -1.05),
+            (220, 2480, 1.3),
+            (860, 2480, -1.3),
+        ),
+        "#569C4E",
+        "#FF8FA6",
+    )
 
 
 def modern_age(p):
@@ -255,8 +237,8 @@ def modern_age(p):
     skyline(p, "#97B9DA", ("#D9EEFA", "#EAF4F8"), 130, 410, left=430)
     treeline(p, "#8FC192", 1026, 26)
     place(p, props.far_house, ((560, 1046, 0.85), (680, 1044, -0.75), (860, 1046, 0.85)), "#F3EBDC", "#CF8F80")
-    p.put(water_tower, 990, 1046, 1.05)
-    p.put(pylon, 420, 1046, 1.05, "#8C9CB0")
+    p.put(landmarks.water_tower, 990, 1046, 1.05)
+    p.put(landmarks.pylon, 420, 1046, 1.05, "#8C9CB0")
     p.line("M0 850Q190 930 376 878M0 820Q190 900 386 848", "#8C9CB0", 2.5)
     ground(p, "#B3D185")
     verge_tufts(p, "#93BA68")
@@ -273,7 +255,7 @@ def modern_age(p):
     apron = poly(-30, 1150, 350, 1150, 400, 1378, -30, 1378, r=24)
     p.fill(apron, "#DAD9D2")
     p.line(apron, "#F0D878", 7)
-    for x in (520, 780, 1040):
+    for x in (500, 780, 1070):
         p.line(f"M{x} 1150V1020Q{x} 1000 {x - 30} 1000", "#8494A8", 7)
         p.fill(rect(x - 54, 995, 34, 14, 7), "#FFF6CC")
     meadow(p, "#86B062", "#FFE66B")
@@ -290,50 +272,38 @@ def modern_age(p):
     place(p, props.car, ((830, 2030, -1),), "#5CC2B0")
 
 
-def ringed_planet(p):
-    with p.at(0, 0, turn=-16):
-        rings = [(oval(0, 0, 290, 70) - oval(0, -3, 246, 54), "#C9B2F0"), (oval(0, 0, 236, 53) - oval(0, -3, 186, 36), "#FBE3C0")]
-        for ring, color in rings:
-            p.fill(ring, color)
-        globe = oval(0, 0, 146)
-        p.fill(globe, "#F7B277")
-        for y, height, color in ((-112, 24, "#FBD39A"), (-62, 34, "#EE9268"), (-8, 16, "#FBD39A"), (78, 28, "#EE9268")):
-            p.fill(globe & path(f"M-160 {y}Q0 {y + 40} 160 {y}V{y + height}Q0 {y + height + 40} -160 {y + height}Z"), color)
-        p.fill(globe - oval(-30, -34, 156), "#6A3C8C", 0.35)
-        for ring, color in rings:
-            p.fill(ring & rect(-160, 0, 320, 90), color)
-
-
-def rocket(p):
-    p.fill(poly(-46, 0, -40, -46, 0, -80, 40, -46, 46, 0, 20, -22, -20, -22, r=4), "#E58A86")
-    hull = path("M-20 -16C-38 -80 -28 -140 0 -178C28 -140 38 -80 20 -16Z")
-    p.fill(hull, "#F1F0FA")
-    p.fill(hull & rect(-40, -190, 80, 56), "#E58A86")
-    p.dot(0, -100, 12, "#6FB9E8")
-
-
 def space_age(p):
     sky(p, "#191A4A", "#33307A", "#7458AE")
     stars(p, 70, 960)
-    p.put(ringed_planet, 730, 745)
+    p.put(landmarks.ringed_planet, 730, 745)
     p.dot(190, 690, 48, "#62B4F0")
-    p.fill(oval(190, 690, 48) & path("M150 660Q190 640 196 672Q176 690 196 706Q186 736 166 704Q140 700 150 660Z"), "#8EDC96")
+    p.fill(
+        oval(190, 690, 48) & path("M150 660Q190 640 196 672Q176 690 196 706Q186 736 166 704Q140 700 150 660Z"),
+        "#8EDC96",
+    )
     p.fill(oval(190, 690, 48) - oval(178, 678, 50), "#252466", 0.45)
     p.line("M320 330L440 270", "#B9B4F0", 4, 0.6)
     p.sparkle(320, 330, 18)
     for x, top, half in ((90, 860, 240), (400, 920, 200), (1030, 880, 230), (740, 970, 200)):
         mountain(p, x, top, half, "#8E88C2")
     hills(p, "#ABA7D2", (1010, 980, 1030, 1010, 990, 1020))
-    p.put(rocket, 930, 1040, 0.9)
+    p.put(landmarks.rocket, 930, 1040, 0.9)
     for x, size in ((520, 110), (620, 70)):
         p.fill(arch(x, 1046, size, size * 0.6), "#D3EBFA")
         p.line(f"M{x - size * 0.28} 1030H{x + size * 0.28}", "#7FB8E8", 7)
     ground(p, "#C9C7DF")
     road(p, "#DCDAEA", "#BDBAD6")
-    p.line("".join(f"M{x} {y + x * lean}v12" for x in range(330, 1080, 22) for y, lean in ((1330, -0.03), (1380, 0.03))),
-           "#CDCAE0", 7)
-    place(p, props.crater, ((470, 1130, 0.7), (780, 1110, 0.5), (1000, 1130, 0.62), (130, 1520, 0.9), (420, 1570, 0.55),
-                            (930, 1580, 0.6)), "#C9C7DF")
+    p.line(
+        "".join(f"M{x} {y + x * lean}v12" for x in range(330, 1080, 22) for y, lean in ((1330, -0.03), (1380, 0.03))),
+        "#CDCAE0",
+        7,
+    )
+    place(
+        p,
+        props.crater,
+        ((470, 1130, 0.7), (780, 1110, 0.5), (1000, 1130, 0.62), (130, 1520, 0.9), (420, 1570, 0.55), (930, 1580, 0.6)),
+        "#C9C7DF",
+    )
     strew(p, pebbles, 12, 1200, 1520, "#BDBAD6")
     foreground(p, "#9893C0")
     strew(p, pebbles, 20, 1700, 2500, "#7872A8", scale=1.3)
@@ -345,17 +315,13 @@ def space_age(p):
     place(p, props.rock, ((120, 2060, 1.2), (840, 2320, -0.8)), "#ADA8D0")
 
 
-def mammoth(p, color):
-    p.fill(path("M-70 0C-90 -70 -50 -104 0 -104C20 -130 66 -122 72 -80Q88 -40 80 -14Q72 -6 68 -16Q70 -40 56 -54L40 -44V0H16"
-                "L12 -26H-34L-42 0Z"), color)
-    p.line("M58 -60Q84 -40 106 -68", WHITE, 6)
-    p.oval(30, -80, 11, 17, shade(color, 0.14))
-
-
 def neolithic_age(p):
     sky(p, "#5887CC", "#94C0E8", "#FCE6DC")
     stars(p, 22, 560)
-    for color, top, heights in (("#9CFAD0", 90, (700, 560, 760, 640, 520, 640)), ("#E2C2FA", 60, (420, 300, 460, 480, 280, 340))):
+    for color, top, heights in (
+        ("#9CFAD0", 90, (700, 560, 760, 640, 520, 640)),
+        ("#E2C2FA", 60, (420, 300, 460, 480, 280, 340)),
+    ):
         for share in (1, 0.55, 0.2):
             ribbon = below(p, [y - top * share for y in heights], 900) - below(p, heights, 910).moved(-1, 0)
             p.fill(ribbon, color, 0.22)
@@ -363,9 +329,21 @@ def neolithic_age(p):
     for x, top, half in ((170, 740, 330), (1010, 760, 280), (730, 680, 330)):
         mountain(p, x, top, half, "#9DB4D8", "#FBFDFF")
     hills(p, "#D5E5F4", (990, 950, 1010, 1000, 960, 990), rim="#F3F9FE")
-    place(p, props.far_pine, ((400, 1030, 0.7), (450, 1040, 0.95), (510, 1036, 0.6), (1000, 1030, 0.85), (1056, 1040, 1.15),
-                              (950, 1036, 0.6), (20, 1036, 1)), "#6F9FA8")
-    place(p, mammoth, ((790, 1030, -0.85), (670, 1032, -0.5)), "#A88E8C")
+    place(
+        p,
+        props.far_pine,
+        (
+            (400, 1030, 0.7),
+            (450, 1040, 0.95),
+            (510, 1036, 0.6),
+            (1000, 1030, 0.85),
+            (1056, 1040, 1.15),
+            (950, 1036, 0.6),
+            (20, 1036, 1),
+        ),
+        "#6F9FA8",
+    )
+    place(p, landmarks.mammoth, ((790, 1030, -0.85), (670, 1032, -0.5)), "#A88E8C")
     ground(p, "#EDF4FA")
     road(p, "#D8E3EE", "#C0D2E6")
     strew(p, patch, 5, 1250, 1480, "#EDF1F2", scale=0.7)
@@ -377,37 +355,14 @@ def neolithic_age(p):
     p.ink = "#41536E"
     pond(p, 570, 1940, 270, 100, "#A5DFF4", "#F3F9FE", gleam)
     p.flat(oval(690, 1960, 40, 15), "#3F8FC4", 3)
-    p.line("M780 1950L716 1860M716 1860L692 1958", width=3)
+    p.line("M716 1860L692 1958", width=3)
     p.rod("M784 1956L716 1860", "#B0733C", 5)
     p.line("M470 1900L520 1936L590 1924L646 1950M520 1936L506 1990", WHITE, 4)
     place(p, props.pine, ((70, 1840, 1), (1010, 1820, 0.9), (960, 2330, 1.4), (130, 2460, 1.4)), "#4C8C80")
-    place(p, props.hide_tent, ((280, 1800, 0.95), (600, 2480, 1.3)))
+    place(p, props.hide_tent, ((280, 1800, 0.95), (600, 2500, 1.3)))
     place(p, props.tusks, ((170, 2060, 1.05),))
     place(p, props.bush, ((850, 1780, 0.75), (480, 2190, 1)), "#6E9C84", "#E8504A")
     place(p, props.rock, ((560, 1760, 0.65), (900, 2050, -0.8)), "#A3ADBC")
-
-
-def pyramid(p, color):
-    p.fill(poly(-190, 0, 0, -200, 190, 0), color)
-    p.fill(poly(60, 0, 0, -200, 190, 0), mix(color, "#B0705C", 0.35))
-    p.line("".join(f"M{y * 0.95 - 182} {-y}H{56 - y * 0.3}" for y in range(30, 170, 30)), shade(color, 0.07), 4)
-    p.fill(poly(-32, -166, 0, -200, 32, -166), "#FFEFB0")
-
-
-def camel(p, color):
-    p.fill(path("M-40 -40Q-44 -64 -24 -68Q-10 -96 8 -68Q24 -56 32 -66L36 -92Q50 -100 64 -88L48 -82Q48 -44 22 -38Z"), color)
-    p.line("M-34 -44L-38 0M-22 -44L-18 0M10 -44L6 0M18 -44L26 0", color, 6)
-
-
-def palm(p):
-    p.shadow(0, 0, 70)
-    with p.patterned(path("M-18 2Q-16 -100 14 -180H36Q12 -100 20 2Z"), "#BE8A52", 6):
-        p.line("M-14 -36H14M-10 -76H16M-2 -116H20", "#8F6036", 4)
-    for turn, flip in ((40, False), (-40, True), (-48, False), (44, True), (-4, False), (2, True)):
-        with p.at(24, -180, turn=turn, flip=flip):
-            p.flat(path("M0 0Q50 -58 122 12L92 2L86 -10L70 2L58 -10L46 4Z"), "#4FA655" if abs(turn) > 20 else "#6BBE5C")
-    for x in (12, 36):
-        p.flat(oval(x, -170, 12), "#9A5F36")
 
 
 def bronze_age(p):
@@ -415,17 +370,21 @@ def bronze_age(p):
     sun(p, 420, 700, 80)
     clouds(p, *HIGH_CLOUDS, (950, 660, 0.65), (90, 760, 0.55), color="#FFFBEE", underside="#F5EBD2")
     hills(p, "#F3CF9C", (900, 840, 940, 910, 860, 900), 990)
-    place(p, pyramid, ((960, 940, 0.8), (740, 950, 1.3)), "#F9DDA2")
+    place(p, landmarks.pyramid, ((960, 940, 0.8), (740, 950, 1.3)), "#F9DDA2")
     hills(p, "#EEBF7E", (950, 900, 960, 930, 970, 930), 1010, rim="#F9DCA6")
-    place(p, camel, ((430, 946, 0.62), (510, 946, 0.55)), "#B9865C")
+    place(p, landmarks.camel, ((430, 946, 0.62), (510, 946, 0.55)), "#B9865C")
     hills(p, "#9CC77C", (984, 976, 990, 980, 984), 1010)
     hills(p, "#6CC8DC", (996, 988, 1002, 992, 996))
     strew(p, ripple, 8, 1004, 1030, "#D6F6FA", scale=0.6)
     p.put(props.far_sailboat, 840, 1024, 0.6, "#F0C068")
     p.line(curve(1080, (1046, 1036, 1050, 1040, 1046)), "#9CC77C", 20)
     ground(p, "#F3D898", (1054, 1046, 1058, 1050, 1054))
-    place(p, props.far_palm, ((600, 1076, 0.9), (660, 1068, -0.62), (1040, 1084, -1.1), (980, 1072, 0.7), (16, 1070, 1)),
-          "#6BAE6C")
+    place(
+        p,
+        props.far_palm,
+        ((600, 1076, 0.9), (660, 1068, -0.62), (1040, 1084, -1.1), (980, 1072, 0.7), (16, 1070, 1)),
+        "#6BAE6C",
+    )
     dirt_road(p, "#FAE8BC")
     strew(p, ripple, 8, 1100, 1180, "#E6C47E")
     strew(p, ripple, 5, 1550, 1610, "#E6C47E", scale=1.2)
@@ -438,92 +397,69 @@ def bronze_age(p):
     p.line(curve(1080, [y + 100 for y in banks]), "#6CCBE2", 110)
     strew(p, ripple, 9, 1935, 2000, "#D6F6FA")
     place(p, props.lily, ((330, 1960, 1.1), (800, 2000, -1)))
-    place(p, palm, ((70, 1830, 1), (980, 2400, -1.4)))
-    place(p, props.reeds, ((250, 1842, 0.9), (700, 1896, 1), (1030, 1858, 1.2), (150, 2060, 1.2), (560, 2120, 1.1)), "#6BB356")
+    place(p, props.palm, ((70, 1830, 1), (980, 2400, -1.4)))
+    place(
+        p,
+        props.reeds,
+        ((250, 1842, 0.9), (700, 1896, 1), (1030, 1858, 1.2), (150, 2060, 1.2), (560, 2120, 1.1)),
+        "#6BB356",
+    )
     place(p, props.amphora, ((840, 1790, 1.05), (916, 1800, 0.75), (330, 2380, 1.3)), "#C9814A")
     place(p, props.rock, ((480, 1790, 0.8), (150, 2400, 1.3), (700, 2470, -0.9)), "#D9A878")
-
-
-def snowy_cone(p):
-    cone = path("M-420 0Q-170 -110 -54 -330Q0 -342 54 -330Q170 -110 420 0Z")
-    p.fill(cone, "#A3AEDC")
-    p.fill(cone & poly(-200, -400, 200, -400, 150, -190, 92, -228, 66, -180, 30, -232, -6, -172, -40, -232, -84, -186,
-                       -96, -230, -160, -190, r=10), "#FDFBFF")
-    p.fill(cone & path("M24 -360Q60 -140 170 10H460V-360Z"), "#6A68B4", 0.18)
-
-
-def shrine_gate(p):
-    p.line("M-46 0L-40 -110M46 0L40 -110M-62 -80H62M0 -80V-108", "#E5705A", 12)
-    p.fill(path("M-80 -128Q0 -112 80 -128L72 -106Q0 -98 -72 -106Z"), "#E5705A")
-    p.line("M-80 -129Q0 -114 80 -129", "#6E6484", 8)
-
-
-def petal(p, color):
-    p.fill(path("M-10 0Q0 -10 11 -3Q2 9 -10 0Z"), color)
-
-
-def footbridge(p):
-    lacquer = "#DB5540"
-    p.solid(path("M-170 0Q0 -110 170 0L150 18Q0 -70 -150 18Z"), "#C9975E", 5)
-    p.rod("M-150 -8V-62M-76 -42V-96M0 -54V-108M76 -42V-96M150 -8V-62M-162 -46Q0 -150 162 -46", lacquer, 10)
-    for x in (-150, 150):
-        p.flat(oval(x, -70, 9), "#FFC933", 3)
 
 
 def samurai_age(p):
     sky(p, "#8FC0F0", "#DCD6F2", "#FFE0D8")
     sun(p, 420, 720, 84, "#FFA89A")
-    p.put(snowy_cone, 720, 1000, 1.08)
+    p.put(landmarks.snowy_cone, 720, 1000, 1.08)
     clouds(p, *HIGH_CLOUDS, (130, 680, 0.7), (980, 830, 0.8), (450, 850, 0.7), color="#FFF8FA", underside="#F6E0EC")
     birds(p, 900, 640, WHITE)
     hills(p, "#A9CDBA", (940, 890, 990, 990, 940, 950))
     treeline(p, "#F6CBDD", 1020, 30)
     ground(p, "#BADB8E")
-    p.put(shrine_gate, 720, 1072, 1.05)
-    place(p, props.far_tree, ((430, 1074, 1.15), (550, 1062, 0.8), (890, 1066, 0.9), (1020, 1084, 1.45), (20, 1066, 1.3)),
-          "#F7ADCB", "#8F6C6C")
+    p.put(landmarks.shrine_gate, 720, 1072, 1.05)
+    place(
+        p,
+        props.far_tree,
+        ((430, 1074, 1.15), (550, 1062, 0.8), (890, 1066, 0.9), (1020, 1084, 1.45), (20, 1066, 1.3)),
+        "#F7ADCB",
+        "#8F6C6C",
+    )
     road(p, "#EEE3CC", "#D6C8AA")
     strew(p, paving, 6, 1270, 1430, "#E0D3B8")
     verge_tufts(p, "#9AC470")
-    strew(p, petal, 34, 600, 1620, "#F9B6D0")
+    strew(p, props.petal, 34, 600, 1620, "#F9B6D0")
     meadow(p, "#86BC6C")
     p.ink = "#4B4044"
-    brook = path("M470 1716C500 1680 640 1690 640 1730C640 1800 640 1850 740 1890C860 1950 780 2060 620 2090"
-                 "C520 2120 640 2300 760 2530H440C460 2300 330 2220 330 2100C330 2040 250 1960 350 1890C440 1840 430 1770 470 1716Z")
+    brook = path(
+        "M470 1716L630 1706C600 1800 640 1860 800 1890Q960 1916 1120 1880V2090C900 2130 760 2080 600 2100"
+        "C400 2120 260 2040 310 1950C350 1880 470 1850 470 1716Z"
+    )
     p.line(brook, "#C9C6B8", 34)
     p.fill(brook, "#6CC2DA")
     p.fill(brook - brook.moved(0, 18), "#58A8CC")
-    place(p, ripple, ((540, 1860, 1), (470, 2080, 1), (500, 2230, 1.1), (590, 2420, 1.2)), "#D6F6FA")
+    place(p, ripple, ((540, 1860, 1), (520, 2050, 1), (820, 2030, 1.1), (990, 1960, 1)), "#D6F6FA")
     place(p, props.koi, ((470, 1930, 1), (640, 1990, -0.9)), "#FF8434")
     place(p, props.lily, ((390, 1990, 1), (710, 1936, -0.9)))
-    place(p, footbridge, ((540, 1810, 1.1),))
-    place(p, props.tree, ((80, 1850, 1.1), (950, 2380, -1.5)), "#F9A9C6", "#FFE6F0", "#7A5650")
+    place(p, props.rock, ((600, 1722, -0.7), (484, 1724, 0.8)), "#B7B6B4")
+    place(p, props.footbridge, ((536, 1846, 1.1),))
+    place(p, props.tree, ((80, 1850, 1.1), (950, 2470, -1.5)), "#F9A9C6", "#FFE6F0", "#7A5650")
     place(p, props.stone_lantern, ((880, 1800, 1), (240, 2280, 1.3)))
     place(p, props.bamboo, ((1020, 1860, 1), (70, 2400, 1.4)), "#7CC05A")
-    place(p, props.rock, ((220, 1990, 0.7), (850, 2020, -0.7), (320, 2460, 1)), "#B7B6B4")
-    strew(p, petal, 30, 1680, 2500, "#FCC9DD", scale=1.2)
-
-
-def lighthouse(p):
-    p.fill(poly(-110, 10, -70, -34, 50, -40, 120, 10, r=16), "#98A3B2")
-    tower = poly(-36, -30, -22, -220, 22, -220, 36, -30)
-    p.fill(tower, "#FDFAF2")
-    for y in (-190, -110):
-        p.fill(tower & rect(-50, y, 100, 40), "#E57A68")
-    beam(p, 0, -240, 380, 182, "#FFF6B0")
-    p.fill(rect(-17, -256, 34, 34), "#FFE98F")
-    p.fill(poly(-28, -254, 0, -284, 28, -254, r=3), "#6E7C98")
-    p.fill(rect(-32, -226, 64, 10, 3), "#6E7C98")
+    place(p, props.rock, ((190, 2020, 0.7), (500, 2420, 1.1)), "#B7B6B4")
+    strew(p, props.petal, 30, 1680, 2500, "#FCC9DD", scale=1.2)
 
 
 def british_age(p):
     sky(p, "#66A5DC", "#9CC8EA", "#CFE6EE", bottom=940)
     clouds(p, *HIGH_CLOUDS, (180, 700, 1.1), (640, 620, 0.7), underside="#D5E0EE")
     hills(p, "#B2CBC4", (850, 820, 900, 930, 930, 930), 940)
-    place(p, props.far_house, ((40, 912, 0.7), (120, 916, 0.9), (210, 916, 0.7), (290, 920, 0.55)), "#DDB4A4", "#8C98B0")
+    place(
+        p, props.far_house, ((40, 912, 0.7), (120, 916, 0.9), (210, 916, 0.7), (290, 920, 0.55)), "#DDB4A4", "#8C98B0"
+    )
     p.fill(rect(0, 916, 1080, 170), p.vertical(916, 1060, "#69A9CF", "#86C8D6"))
     strew(p, ripple, 14, 935, 1040, "#D6F0F6", scale=0.7)
-    p.put(lighthouse, 985, 950, 1.05)
+    p.put(landmarks.lighthouse, 985, 950, 1.05)
     place(p, props.far_ship, ((800, 934, -0.4), (540, 1016, 1.25)), "#86665A")
     birds(p, 370, 690, WHITE)
     p.fill(rect(0, 1060, 1080, 640), "#D6CDBC")
@@ -536,7 +472,11 @@ def british_age(p):
     strew(p, paving, 8, 1095, 1150, "#C7BDAA", scale=0.75)
     strew(p, paving, 6, 1540, 1590, "#C7BDAA")
     p.fill(rect(0, 1650, 1080, 200), "#BE925E")
-    p.line("".join(f"M0 {y}H1080M{y * 37 % 400} {y}v40M{y * 37 % 400 + 520} {y}v40" for y in range(1690, 1850, 40)), "#A0744A", 4)
+    p.line(
+        "".join(f"M0 {y}H1080M{y * 37 % 400} {y}v40M{y * 37 % 400 + 520} {y}v40" for y in range(1690, 1850, 40)),
+        "#A0744A",
+        4,
+    )
     p.fill(rect(0, 1640, 1080, 16), "#A9A196")
     p.fill(rect(0, 1850, 1080, 670), "#4A9CC4")
     p.fill(rect(0, 1850, 1080, 80), "#397FAE")
@@ -555,44 +495,27 @@ def british_age(p):
     place(p, props.rowboat, ((380, 2090, 1.2), (820, 2400, -1.4)))
 
 
-def airship(p):
-    p.fill(poly(70, 0, 132, -46, 140, -40, 128, 0, 140, 40, 132, 46), "#8F8C96")
-    hull = oval(0, 0, 130, 42)
-    p.fill(hull, "#BDB8B8")
-    p.fill(hull - oval(-6, -14, 134, 42), "#A39EA6")
-    p.line("M-122 -4Q0 -22 122 -4", "#D6D0CA", 4)
-    p.fill(rect(-40, 40, 60, 16, 6), "#7E7A86")
-
-
-def biplane(p, color):
-    p.fill(path("M-44 -4L-50 -22H-38L-28 -6H30Q40 0 30 9H0Z"), color)
-    p.line("M-4 -20H30M-4 12H28M4 -20V12M22 -20V12M42 -14V14", color, 4)
-
-
-def ruin(p, color):
-    wall = poly(-110, 0, -110, -120, -84, -150, -70, -116, -44, -124, -30, -84, 10, -92, 20, -200, 50, -250, 60, -214,
-                84, -204, 88, -70, 120, -50, 124, 0)
-    p.fill(wall - arch(-72, -40, 28, 52) - arch(52, -130, 26, 50) - arch(14, -8, 38, 58), color)
-
-
 def worldwar_age(p):
     sky(p, "#7096B8", "#C6C6C0", "#FDD394")
     sun(p, 560, 900, 64, "#FFEFC4")
     clouds(p, *HIGH_CLOUDS, (130, 760, 0.9), (1000, 800, 0.8), color="#DEDAD4", underside="#C2BFC2")
     beam(p, 440, 1000, 640, -108, "#FFFBE6")
     beam(p, 1000, 1000, 640, -118, "#FFFBE6")
-    p.put(airship, 760, 670, 1.05)
-    place(p, biplane, ((300, 640, 1), (420, 700, 0.7)), "#77788A")
+    p.put(landmarks.airship, 760, 670, 1.05)
+    place(p, landmarks.biplane, ((300, 640, 1), (420, 700, 0.7)), "#77788A")
     puffs(p, "#B9AEA8", (690, 950, 22), (702, 912, 30), (730, 872, 38), (778, 846, 34))
     hills(p, "#B5AE9E", (950, 910, 980, 970, 930, 950))
-    place(p, ruin, ((900, 1000, 1), (450, 1004, -0.5)), "#9C9290")
+    place(p, landmarks.ruin, ((900, 1000, 1), (450, 1004, -0.5)), "#9C9290")
     hills(p, "#A5A07E", (1010, 990, 1020, 990, 1010, 1000))
     place(p, props.dead_tree, ((620, 1030, 0.75), (1050, 1040, -0.95), (740, 1020, -0.45), (20, 1030, 1)), "#80746C")
     ground(p, "#BDB788")
     p.put(props.wire, 380, 1090, 0.7, 1020, "#837E78", "#8F7C66")
     dirt_road(p, "#D9C7A2")
-    p.line("".join(f"M{x} {y + x * lean}v14" for x in range(330, 1080, 24) for y, lean in ((1320, -0.03), (1390, 0.03))),
-           "#CBB790", 8)
+    p.line(
+        "".join(f"M{x} {y + x * lean}v14" for x in range(330, 1080, 24) for y, lean in ((1320, -0.03), (1390, 0.03))),
+        "#CBB790",
+        8,
+    )
     place(p, props.crater, ((560, 1150, 0.7), (900, 1134, 0.55), (150, 1530, 0.9), (700, 1580, 0.6)), "#BDB788")
     verge_tufts(p, "#9FA06A")
     foreground(p, "#93905E")
@@ -609,24 +532,25 @@ def worldwar_age(p):
     place(p, props.tank_trap, ((110, 1760, 1.15), (970, 1750, 1.1), (880, 2300, 1.5)))
     for x, rows in ((-20, (5, 4)), (400, (4,)), (820, (5, 3))):
         p.put(castles.sandbags, x, 1862, 1.3, 0, 0, rows, "#C7B280")
-    pond(p, 320, 2300, 150, 50, "#9DB2B0", "#6F6A48")
     place(p, props.crate, ((640, 2460, 1.2),), "#7F8C54")
-    strew(p, props.poppy, 12, 2110, 2500, scale=1.1)
-    place(p, props.poppy, ((210, 1780, 1), (860, 1776, 0.9), (40, 1700, 0.8)))
-
-
-def neon_sign(p, color, glyph):
-    frame = rect(-34, -46, 68, 92, 12)
-    p.fill(frame, "#2E2A66")
-    p.line(frame, color, 16, 0.25)
-    p.line(frame, color, 5)
-    p.line(glyph, light(color, 0.6), 6)
-
-
-def hover_car(p, color):
-    p.line("M-150 2H-40", color, 6, 0.4)
-    p.fill(arch(4, -4, 40, 21), "#DDF8FF")
-    p.fill(rect(-38, -8, 80, 18, 9), color)
+    pond(p, 320, 2300, 150, 50, "#9DB2B0", "#6F6A48")
+    place(
+        p,
+        props.poppy,
+        (
+            (210, 1780, 1),
+            (860, 1776, 0.9),
+            (40, 1700, 0.8),
+            (90, 2170, 1.1),
+            (136, 2190, 0.9),
+            (600, 2160, 1.1),
+            (700, 2240, 1.2),
+            (1010, 2150, 1),
+            (200, 2470, 1.4),
+            (260, 2490, 1.1),
+            (980, 2460, 1.4),
+        ),
+    )
 
 
 def robot_age(p):
@@ -640,17 +564,21 @@ def robot_age(p):
         p.fill(poly(x - 52, HORIZON, x - 52, top + 50, x - 20, top, x + 52, top, x + 52, HORIZON), "#3A3178")
         p.line(f"M{x - 40} 1040V{top + 54}L{x - 14} {top + 12}H{x + 40}M{x + 24} {top}V{top - 44}", color, 4)
         p.line("".join(f"M{x - 18} {y}H{x + 34}" for y in range(top + 50, 1030, 30)), "#6A5CB8", 9)
-    p.put(neon_sign, 860, 800, 1, MAGENTA, "M8 -28L-12 2H12L-8 28")
-    p.put(neon_sign, 1000, 870, 0.85, CYAN, "M-16 -22H16V10H-16ZM-5 -8V-6M5 -8V-6M-12 26H12")
-    p.put(hover_car, 340, 640, 1, CYAN)
-    p.put(hover_car, 730, 800, 0.7, "#FFD98A", flip=True)
+    p.put(landmarks.neon_sign, 860, 800, 1, MAGENTA, "M8 -28L-12 2H12L-8 28")
+    p.put(landmarks.neon_sign, 1000, 870, 0.85, CYAN, "M-16 -22H16V10H-16ZM-5 -8V-6M5 -8V-6M-12 26H12")
+    p.put(landmarks.hover_car, 340, 640, 1, CYAN)
+    p.put(landmarks.hover_car, 730, 800, 0.7, "#FFD98A", flip=True)
     p.line("M0 984H1080", "#7F78C8", 14)
     p.line("".join(f"M{x} 990V1050" for x in range(110, 1080, 210)), "#6A62B4", 16)
     p.fill(path("M470 976V940H700Q750 944 764 976Z"), "#DCDCF6")
     p.line("M490 956H700", "#45B8E8", 10)
     p.fill(rect(0, 1046, 1080, 600), "#9C9CD2")
-    p.line("".join(f"M{540 + step * 110} 1050L{540 + step * 230} 1640" for step in range(-5, 6))
-           + "M0 1090H1080M0 1145H1080M0 1580H1080", "#8B8AC6", 4)
+    p.line(
+        "".join(f"M{540 + step * 110} 1050L{540 + step * 230} 1640" for step in range(-5, 6))
+        + "M0 1090H1080M0 1145H1080M0 1580H1080",
+        "#8B8AC6",
+        4,
+    )
     p.line("M0 1048H1080", MAGENTA, 7)
     p.fill(rect(0, 1204, 1080, 320), "#BABCE4")
     for y in (1204, 1524):
@@ -660,10 +588,18 @@ def robot_age(p):
     p.fill(rect(0, 1636, 1080, 884), "#3E3E7E")
     p.fill(rect(0, 1636, 1080, 26), "#5A5CA0")
     p.line("".join(f"M{x} 1649h50" for x in range(30, 1080, 120)), MAGENTA, 7)
-    p.line("".join(f"M0 {y}H1080" for y in (1830, 2030, 2260))
-           + "".join(f"M{540 + step * 240} 1664L{540 + step * 400} 2520" for step in range(-2, 3)), "#32326A", 6)
-    for color, data, end in ((CYAN, "M0 1900H240L310 1970H520", (534, 1970)), (MAGENTA, "M1080 2090H820L740 2170H470", (456, 2170)),
-                             (CYAN, "M0 2420H380L440 2360H700", (714, 2360)), (MAGENTA, "M400 1664V1700L440 1740H560", (574, 1740))):
+    p.line(
+        "".join(f"M0 {y}H1080" for y in (1830, 2030, 2260))
+        + "".join(f"M{540 + step * 240} 1664L{540 + step * 400} 2520" for step in range(-2, 3)),
+        "#32326A",
+        6,
+    )
+    for color, data, end in (
+        (CYAN, "M0 1900H240L310 1970H520", (534, 1970)),
+        (MAGENTA, "M1080 2090H820L740 2170H470", (456, 2170)),
+        (CYAN, "M0 2420H380L440 2360H700", (714, 2360)),
+        (MAGENTA, "M400 1664V1700L440 1740H560", (574, 1740)),
+    ):
         p.line(data, color, 20, 0.18)
         p.line(data, color, 5)
         p.line(oval(*end, 13), color, 5)
@@ -673,8 +609,20 @@ def robot_age(p):
     place(p, props.sweeper, ((720, 1790, 1), (800, 2020, -1.1)), CYAN)
 
 
-FIELDS = (stone_age, farm_age, spartan_age, renaissance_age, modern_age, space_age,
-          neolithic_age, bronze_age, samurai_age, british_age, worldwar_age, robot_age)
+FIELDS = (
+    stone_age,
+    farm_age,
+    spartan_age,
+    renaissance_age,
+    modern_age,
+    space_age,
+    neolithic_age,
+    bronze_age,
+    samurai_age,
+    british_age,
+    worldwar_age,
+    robot_age,
+)
 
 
 def pictures():

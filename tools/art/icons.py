@@ -1,6 +1,23 @@
 """The icons, each drawn in a 128 square. Rewards and booster cards reuse them."""
-from kit import (AMBER, BLUE, CREAM, GOLD, GREEN, INK, IRON, RED, SKIN, SKY, STEEL, VIOLET, WHITE, WOOD, drawn, light,
-                 shade)
+from kit import (
+    AMBER,
+    BLUE,
+    CREAM,
+    GOLD,
+    GREEN,
+    INK,
+    IRON,
+    RED,
+    SKIN,
+    SKY,
+    STEEL,
+    VIOLET,
+    WHITE,
+    WOOD,
+    drawn,
+    light,
+    shade,
+)
 from shapes import arch, oval, path, polar, poly, rect, star, union
 
 STONE = "#C9C3B6"
@@ -89,8 +106,45 @@ def speed(p):
 def castle(p):
     p.line("M64 44V8")
     p.flat(poly(64, 8, 94, 17, 64, 28), BLUE)
-    p.solid(poly(16, 34, 37, 34, 37, 47, 53, 47, 53, 34, 75, 34, 75, 47, 91, 47, 91, 34, 112, 34, 112, 64, 103, 70,
-                 107, 119, 21, 119, 25, 70, 16, 64, r=3), STONE, 10)
+    p.solid(
+        poly(
+            16,
+            34,
+            37,
+            34,
+            37,
+            47,
+            53,
+            47,
+            53,
+            34,
+            75,
+            34,
+            75,
+            47,
+            91,
+            47,
+            91,
+            34,
+            112,
+            34,
+            112,
+            64,
+            103,
+            70,
+            107,
+            119,
+            21,
+            119,
+            25,
+            70,
+            16,
+            64,
+            r=3,
+        ),
+        STONE,
+        10,
+    )
     p.line("M28 68H100M32 88H41M88 100H97", shade(STONE, 0.35), 4)
     p.flat(arch(64, 119, 36, 42), WOOD)
     p.line("M64 79V118", width=p.outline * 0.6)
@@ -116,10 +170,14 @@ def fast_forward(p, color=WHITE):
     p.solid(poly(10, 22, 76, 64, 10, 106, r=9), color, 7)
 
 
+def times_two(p):
+    p.rod("M48 92L67 111M67 92L48 111", WHITE, 8)
+    p.rod("M87 82C88 64 115 66 113 83C112 95 94 100 88 113H114", WHITE, 10)
+
+
 def double_speed(p):
     p.put_icon(fast_forward, 60, 50, 116, "#4FE0B0")
-    p.rod("M48 92L68 113M68 92L48 113", WHITE, 8)
-    p.rod("M87 82C88 64 115 66 113 83C112 95 94 100 88 113H114", WHITE, 10)
+    times_two(p)
 
 
 def pause(p):
@@ -132,8 +190,12 @@ def play(p):
 
 
 def settings(p):
-    teeth = [value for angle in range(0, 360, 45) for radius, offset in ((42, -15), (58, -10), (58, 10), (42, 15))
-             for value in polar(64, 64, radius, angle + offset)]
+    teeth = [
+        value
+        for angle in range(0, 360, 45)
+        for radius, offset in ((42, -15), (58, -10), (58, 10), (42, 15))
+        for value in polar(64, 64, radius, angle + offset)
+    ]
     p.solid(poly(*teeth, r=4) - oval(64, 64, 18), STEEL, 6)
 
 
@@ -147,8 +209,14 @@ def connection_lost(p):
 def army(p):
     p.solid(path("M52 40C40 6 84 -2 110 22Q100 24 104 42Q84 24 72 40Z"), RED)
     p.flat(rect(34, 60, 60, 52, 18), SKIN)
-    p.solid(path("M18 110V76C18 16 110 16 110 76V110Q96 122 82 116V92Q92 86 92 72H71V92Q64 100 57 92V72H36"
-                 "Q36 86 46 92V116Q32 122 18 110Z"), STEEL, 7)
+    p.solid(
+        path(
+            "M18 110V76C18 16 110 16 110 76V110Q96 122 82 116V92Q92 86 92 72H71V92Q64 100 57 92V72H36"
+            "Q36 86 46 92V116Q32 122 18 110Z"
+        ),
+        STEEL,
+        7,
+    )
     p.flat(rect(15, 57, 98, 14, 7), GOLD)
     for x in (48, 80):
         p.oval(x, 81, 4, 5.5, INK)
@@ -170,8 +238,11 @@ def shop(p):
     p.flat(rect(76, 74, 23, 42, 4), WOOD, p.outline * 0.8)
     for index in range(5):
         top, bottom = 22 + index * 16.8, 7 + index * 22.8
-        p.flat(path(f"M{top} 14H{top + 16.8}L{bottom + 22.8} 50C{bottom + 22.8} 68 {bottom} 68 {bottom} 50Z"),
-               WHITE if index % 2 else RED, p.outline * 0.8)
+        p.flat(
+            path(f"M{top} 14H{top + 16.8}L{bottom + 22.8} 50C{bottom + 22.8} 68 {bottom} 68 {bottom} 50Z"),
+            WHITE if index % 2 else RED,
+            p.outline * 0.8,
+        )
 
 
 def chests(p, body=WOOD, trim=GOLD):
@@ -196,8 +267,10 @@ def boosters(p):
 
 def world(p):
     with p.patterned(oval(64, 64, 55), "#3FA5F0", 9) as globe:
-        for land in ("M10 30L50 12Q66 24 52 36Q40 42 46 54Q68 58 62 78Q54 88 50 106Q32 96 32 74Q14 64 4 50Z",
-                     "M86 14Q72 34 84 42Q72 58 88 66Q92 94 104 92L126 60L116 20Z"):
+        for land in (
+            "M10 30L50 12Q66 24 52 36Q40 42 46 54Q68 58 62 78Q54 88 50 106Q32 96 32 74Q14 64 4 50Z",
+            "M86 14Q72 34 84 42Q72 58 88 66Q92 94 104 92L126 60L116 20Z",
+        ):
             p.shaded(path(land) & globe, "#6FD050", 4)
 
 
@@ -231,8 +304,15 @@ def check(p):
 
 
 def music(p):
-    p.solid(union(poly(42, 22, 114, 8, 114, 88, 100, 88, 100, 38, 56, 47, 56, 100, 42, 100, r=4),
-                  oval(34, 101, 22.5, 18), oval(92, 89, 22.5, 18)), "#F56FA8", 5)
+    p.solid(
+        union(
+            poly(42, 22, 114, 8, 114, 88, 100, 88, 100, 38, 56, 47, 56, 100, 42, 100, r=4),
+            oval(34, 101, 22.5, 18),
+            oval(92, 89, 22.5, 18),
+        ),
+        "#F56FA8",
+        5,
+    )
 
 
 def sound(p):
@@ -271,7 +351,9 @@ def friends(p):
     for x, y, color in ((86, 38, AMBER), (46, 48, BLUE)):
         p.solid(path(f"M{x - 35} {y + 66}C{x - 38} {y + 6} {x + 38} {y + 6} {x + 35} {y + 66}Z"), color, 8)
         p.solid(oval(x, y, 23), SKIN, 5)
-        p.line(f"M{x - 8} {y - 4}V{y - 1}M{x + 8} {y - 4}V{y - 1}M{x - 7} {y + 8}Q{x} {y + 14} {x + 7} {y + 8}", width=4)
+        p.line(
+            f"M{x - 8} {y - 4}V{y - 1}M{x + 8} {y - 4}V{y - 1}M{x - 7} {y + 8}Q{x} {y + 14} {x + 7} {y + 8}", width=4
+        )
 
 
 def camera(p):
@@ -305,16 +387,58 @@ def tab_offers(p):
 
 
 def tab_diamonds(p):
-    for facet in ((34, 20, 55, 20, 36, 49, 7, 49), (73, 20, 94, 20, 121, 49, 92, 49), (64, 20, 84, 49, 44, 49),
-                  (8, 56, 35, 56, 55, 108), (93, 56, 120, 56, 73, 108), (42, 56, 86, 56, 64, 116)):
+    for facet in (
+        (34, 20, 55, 20, 36, 49, 7, 49),
+        (73, 20, 94, 20, 121, 49, 92, 49),
+        (64, 20, 84, 49, 44, 49),
+        (8, 56, 35, 56, 55, 108),
+        (93, 56, 120, 56, 73, 108),
+        (42, 56, 86, 56, 64, 116),
+    ):
         p.fill(poly(*facet, r=3), WHITE)
 
 
 def pictures():
-    named_as_drawn = (coin, diamond, energy, xp, heart, shield, sword, speed, castle, ticket, premium, double_speed,
-                      pause, play, fast_forward, settings, connection_lost, army, eras, shop, chests, boosters, world,
-                      battle, skull, clock, plus, minus, check, music, sound, vibration, language, privacy, developer,
-                      tab_deals, tab_offers, tab_diamonds)
+    named_as_drawn = (
+        coin,
+        diamond,
+        energy,
+        xp,
+        heart,
+        shield,
+        sword,
+        speed,
+        castle,
+        ticket,
+        premium,
+        double_speed,
+        pause,
+        play,
+        fast_forward,
+        settings,
+        connection_lost,
+        army,
+        eras,
+        shop,
+        chests,
+        boosters,
+        world,
+        battle,
+        skull,
+        clock,
+        plus,
+        minus,
+        check,
+        music,
+        sound,
+        vibration,
+        language,
+        privacy,
+        developer,
+        tab_deals,
+        tab_offers,
+        tab_diamonds,
+    )
     drawings = {draw.__name__: draw for draw in named_as_drawn}
     drawings.update(social_1=friends, social_2=camera, social_3=video_clip)
     for name, draw in drawings.items():

@@ -23,7 +23,7 @@ SKIN = "#FFCB9E"
 
 
 def channels(color):
-    return [int(color[start:start + 2], 16) for start in (1, 3, 5)]
+    return [int(color[start : start + 2], 16) for start in (1, 3, 5)]
 
 
 def to_color(values):
@@ -38,8 +38,10 @@ def shade(color, amount=0.2):
     """A darker tone that keeps its colour: the weaker channels fall further than the strongest."""
     values = channels(color)
     top = max(values) or 1
-    return to_color(max(0, value * (1 - amount * (0.75 + (1 - value / top) * 1.2) * bias))
-                    for value, bias in zip(values, (1, 1.1, 0.85)))
+    return to_color(
+        max(0, value * (1 - amount * (0.75 + (1 - value / top) * 1.2) * bias))
+        for value, bias in zip(values, (1, 1.1, 0.85))
+    )
 
 
 def light(color, amount=0.38):
@@ -100,8 +102,10 @@ class Picture:
 
     def oval(self, x, y, rx, ry, color, opacity=1):
         alpha = f' opacity="{opacity:g}"' if opacity < 1 else ""
-        self._elements.append(f'<ellipse cx="{number(x)}" cy="{number(y)}" rx="{number(rx)}" ry="{number(ry)}" '
-                              f'fill="{color}"{alpha}/>')
+        self._elements.append(
+            f'<ellipse cx="{number(x)}" cy="{number(y)}" rx="{number(rx)}" ry="{number(ry)}" '
+            f'fill="{color}"{alpha}/>'
+        )
 
     def shadow(self, x, y, rx, ry=None):
         self.oval(x, y, rx, ry or rx * 0.22, INK, 0.18)
@@ -157,12 +161,14 @@ class Picture:
 
     def include(self, svg):
         """Draws the contents of another SVG file."""
-        self._elements.append(svg[svg.index(">", svg.index("<svg")) + 1:svg.rindex("</svg>")].strip())
+        self._elements.append(svg[svg.index(">", svg.index("<svg")) + 1 : svg.rindex("</svg>")].strip())
 
     def svg(self):
         slices = f' data-slice="{" ".join(map(str, self._slices))}"' if self._slices else ""
-        lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                 f'viewBox="0 0 {self.width} {self.height}"{slices}>']
+        lines = [
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'viewBox="0 0 {self.width} {self.height}"{slices}>'
+        ]
         if self._gradients:
             lines += ["<defs>", *self._gradients, "</defs>"]
         lines += ['<g stroke-linejoin="round" stroke-linecap="round">', *self._elements, "</g>", "</svg>", ""]
@@ -177,8 +183,10 @@ class Picture:
 
     def _gradient(self, tag, geometry, stops):
         name = f"g{len(self._gradients)}"
-        body = "".join(f'<stop offset="{offset:.3g}" stop-color="{color}" stop-opacity="{opacity:.3g}"/>'
-                       for offset, color, opacity in stops)
+        body = "".join(
+            f'<stop offset="{offset:.3g}" stop-color="{color}" stop-opacity="{opacity:.3g}"/>'
+            for offset, color, opacity in stops
+        )
         self._gradients.append(f'<{tag} id="{name}" gradientUnits="userSpaceOnUse" {geometry}>{body}</{tag}>')
         return f"url(#{name})"
 

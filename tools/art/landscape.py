@@ -48,8 +48,13 @@ def sun(p, x, y, radius, color="#FFF7C9"):
 
 
 def cloud(p, color=WHITE, underside="#DCEFFA"):
-    p.fill(path("M-118 0C-146 0 -142 -40 -108 -38C-108 -68 -70 -76 -54 -58C-42 -112 42 -112 50 -56"
-                "C72 -72 104 -58 102 -34C140 -38 142 0 116 0Z"), color)
+    p.fill(
+        path(
+            "M-118 0C-146 0 -142 -40 -108 -38C-108 -68 -70 -76 -54 -58C-42 -112 42 -112 50 -56"
+            "C72 -72 104 -58 102 -34C140 -38 142 0 116 0Z"
+        ),
+        color,
+    )
     p.fill(path("M-118 0Q-130 0 -134 -12Q-90 -4 -66 -22Q-20 0 30 -22Q70 -4 131 -12Q128 0 116 0Z"), underside)
 
 
@@ -74,14 +79,43 @@ def birds(p, x, y, color):
 
 def mountain(p, x, top, half, color, snow=None, base=HORIZON):
     h = base - top
-    body = poly(x - half, base, x - half * 0.52, top + h * 0.46, x - half * 0.38, top + h * 0.42, x, top,
-                x + half * 0.3, top + h * 0.28, x + half * 0.46, top + h * 0.36, x + half, base, r=16)
-    lee = poly(x, top - 9, x + half * 0.08, top + h * 0.3, x - half * 0.06, top + h * 0.48, x + half * 0.24, base + 9,
-               x + half * 1.2, base + 9, x + half, top)
+    body = poly(
+        x - half,
+        base,
+        x - half * 0.52,
+        top + h * 0.46,
+        x - half * 0.38,
+        top + h * 0.42,
+        x,
+        top,
+        x + half * 0.3,
+        top + h * 0.28,
+        x + half * 0.46,
+        top + h * 0.36,
+        x + half,
+        base,
+        r=16,
+    )
+    lee = poly(
+        x,
+        top - 9,
+        x + half * 0.08,
+        top + h * 0.3,
+        x - half * 0.06,
+        top + h * 0.48,
+        x + half * 0.24,
+        base + 9,
+        x + half * 1.2,
+        base + 9,
+        x + half,
+        top,
+    )
     p.fill(body, color)
     p.fill(body & lee, mix(color, "#4A4F96", 0.16))
     if snow:
-        teeth = [value for step in range(-6, 7) for value in (x + step * half * 0.11, top + h * (0.3 + step % 2 * 0.08))]
+        teeth = [
+            value for step in range(-6, 7) for value in (x + step * half * 0.11, top + h * (0.3 + step % 2 * 0.08))
+        ]
         cap = body & poly(x - half, top - 9, *teeth, x + half, top - 9, r=6)
         p.fill(cap, snow)
         p.fill(cap & lee, mix(snow, color, 0.4))
@@ -113,8 +147,12 @@ def skyline(p, color, windows, lowest, highest, left=0, base=HORIZON):
         elif crown == 1:
             p.fill(poly(x, top + 1, x + width, top + 1, x + width, top - 30), color)
         if windows:
-            panes = "".join(f"M{column} {row}h11v14h-11z" for row in range(top + 18, base - 20, 28)
-                            for column in range(x + 11, x + width - 28, 20) if rng.random() < 0.68)
+            panes = "".join(
+                f"M{column} {row}h11v14h-11z"
+                for row in range(top + 18, base - 20, 28)
+                for column in range(x + 11, x + width - 28, 20)
+                if rng.random() < 0.68
+            )
             p.fill(path(panes), rng.choice(windows))
         x += width + rng.randint(-4, 22)
 
@@ -122,9 +160,16 @@ def skyline(p, color, windows, lowest, highest, left=0, base=HORIZON):
 def spots(p, count, top, bottom):
     """Places spread over a band without clumps, sorted from far to near."""
     rng = random.Random(count * 7 + top)
-    return sorted(((round((index * 0.618 + top * 0.37) % 1 * p.width + rng.uniform(-36, 36)),
-                    round(top + (bottom - top) * (index + rng.random()) / count)) for index in range(count)),
-                  key=lambda place: place[1])
+    return sorted(
+        (
+            (
+                round((index * 0.618 + top * 0.37) % 1 * p.width + rng.uniform(-36, 36)),
+                round(top + (bottom - top) * (index + rng.random()) / count),
+            )
+            for index in range(count)
+        ),
+        key=lambda place: place[1],
+    )
 
 
 def strew(p, draw, count, top, bottom, *arguments, scale=1):
@@ -155,7 +200,10 @@ def gleam(p, color):
 
 def beam(p, x, y, length, degrees, color):
     """A shaft of light that fades along its length."""
-    p.fill(poly(x, y, *polar(x, y, length, degrees - 8), *polar(x, y, length, degrees + 8)), p.fading(x, y, length, color, 0.8))
+    p.fill(
+        poly(x, y, *polar(x, y, length, degrees - 8), *polar(x, y, length, degrees + 8)),
+        p.fading(x, y, length, color, 0.8),
+    )
 
 
 def ground(p, color, heights=(1046, 1036, 1050, 1040, 1046), bottom=1700):
@@ -166,9 +214,13 @@ def ground(p, color, heights=(1046, 1036, 1050, 1040, 1046), bottom=1700):
 
 def road(p, color, verge):
     """The way from the castle's gate to the enemy, widening to the right."""
-    upper = ("M0 1262Q120 1250 260 1256Q350 1256 420 1230Q500 1204 600 1210Q700 1214 770 1192Q860 1168 940 1178"
-             "Q1020 1186 1080 1168")
-    lower = "Q1000 1544 900 1526Q820 1510 740 1518Q640 1526 550 1496Q470 1472 370 1476Q270 1480 190 1448Q110 1420 0 1426"
+    upper = (
+        "M0 1262Q120 1250 260 1256Q350 1256 420 1230Q500 1204 600 1210Q700 1214 770 1192Q860 1168 940 1178"
+        "Q1020 1186 1080 1168"
+    )
+    lower = (
+        "Q1000 1544 900 1526Q820 1510 740 1518Q640 1526 550 1496Q470 1472 370 1476Q270 1480 190 1448Q110 1420 0 1426"
+    )
     p.fill(path(f"{upper}V1534{lower}Z"), color)
     p.line(upper, verge, 8)
     p.line(f"M1080 1534{lower}", light(color, 0.25), 6)
@@ -196,9 +248,22 @@ def foreground(p, color, heights=(1640, 1610, 1668, 1676, 1616, 1640), deep=None
 
 def pond(p, x, y, rx, ry, water, bank, glint=ripple):
     def outline(w, h, dy):
-        return blob(x - w * 1.1, y + dy - h * 0.2, x - w * 0.6, y + dy - h * 1.15, x + w * 0.1, y + dy - h * 0.8,
-                    x + w * 0.8, y + dy - h * 1.1, x + w * 1.15, y + dy + h * 0.3, x + w * 0.4, y + dy + h * 1.15,
-                    x - w * 0.7, y + dy + h)
+        return blob(
+            x - w * 1.1,
+            y + dy - h * 0.2,
+            x - w * 0.6,
+            y + dy - h * 1.15,
+            x + w * 0.1,
+            y + dy - h * 0.8,
+            x + w * 0.8,
+            y + dy - h * 1.1,
+            x + w * 1.15,
+            y + dy + h * 0.3,
+            x + w * 0.4,
+            y + dy + h * 1.15,
+            x - w * 0.7,
+            y + dy + h,
+        )
 
     p.fill(outline(rx + 22, ry + 16, 0), bank)
     surface = outline(rx, ry, 0)
@@ -210,3 +275,9 @@ def pond(p, x, y, rx, ry, water, bank, glint=ripple):
 
 def puffs(p, color, *circles):
     p.fill(union(*(oval(*circle) for circle in circles)), color)
+
+
+def place(p, draw, places, *arguments):
+    """Puts one prop at several (x, y, scale); a negative scale mirrors it."""
+    for x, y, scale in places:
+        p.put(draw, x, y, abs(scale), *arguments, flip=scale < 0)

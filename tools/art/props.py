@@ -60,8 +60,13 @@ def far_ship(p, hull):
         height = (-48 - top) / tiers
         for tier in range(tiers):
             y, w = top + tier * height, half * (0.7 + tier * 0.2)
-            p.fill(path(f"M{x - w} {y}H{x + w}Q{x + w - 12} {y + height / 2} {x + w} {y + height - 6}H{x - w}"
-                        f"Q{x - w - 14} {y + height / 2} {x - w} {y}Z"), mix(WHITE, "#EADFC8", tier / 3))
+            p.fill(
+                path(
+                    f"M{x - w} {y}H{x + w}Q{x + w - 12} {y + height / 2} {x + w} {y + height - 6}H{x - w}"
+                    f"Q{x - w - 14} {y + height / 2} {x - w} {y}Z"
+                ),
+                mix(WHITE, "#EADFC8", tier / 3),
+            )
     p.fill(poly(14, -216, 52, -210, 14, -202), "#E8705C")
     p.fill(path("M-122 -58H-78L-70 -38H84L124 -50Q112 -10 88 0H-96Q-118 -20 -122 -58Z"), hull)
     p.line("M-100 -24H102", "#F3D48A", 6)
@@ -94,7 +99,9 @@ def rock(p, color):
 
 def bush(p, color, fruit=None):
     p.shadow(0, 0, 92)
-    p.solid(union(oval(-50, -28, 36, 30), oval(-10, -58, 44, 40), oval(44, -34, 42, 36), oval(-4, -20, 50, 24)), color, 14)
+    p.solid(
+        union(oval(-50, -28, 36, 30), oval(-10, -58, 44, 40), oval(44, -34, 42, 36), oval(-4, -20, 50, 24)), color, 14
+    )
     for x, y in ((-48, -34), (-16, -68), (12, -42), (48, -44), (-16, -24)):
         if fruit:
             p.dot(x, y, 7, fruit)
@@ -105,8 +112,17 @@ def bush(p, color, fruit=None):
 def tree(p, color, fruit, trunk="#8A5C3C"):
     p.shadow(0, 0, 96)
     p.solid(path("M-28 4Q-8 -30 -16 -70L-50 -120L-30 -128L0 -92L28 -132L46 -120L16 -66Q12 -26 30 4Z"), trunk, 6)
-    p.solid(union(oval(-72, -138, 48, 40), oval(-36, -184, 54, 46), oval(36, -186, 52, 44), oval(76, -140, 48, 40),
-                  oval(0, -140, 62, 38)), color, 18)
+    p.solid(
+        union(
+            oval(-72, -138, 48, 40),
+            oval(-36, -184, 54, 46),
+            oval(36, -186, 52, 44),
+            oval(76, -140, 48, 40),
+            oval(0, -140, 62, 38),
+        ),
+        color,
+        18,
+    )
     for x, y in ((-82, -142), (-44, -192), (-26, -146), (14, -180), (54, -194), (36, -142), (84, -150)):
         p.dot(x, y, 7.5, fruit)
 
@@ -124,8 +140,29 @@ def pine(p, color):
     for y, half in ((-26, 84), (-84, 66), (-138, 46)):
         tier = poly(-half, y, 0, y - 106, half, y, r=12)
         with p.patterned(tier, color, 10):
-            p.fill(tier & poly(-90, y - 120, 90, y - 120, 90, y - 40, 30, y - 22, 14, y - 44, -8, y - 20, -28, y - 40,
-                               -60, y - 14, r=10), "#F8FCFF")
+            p.fill(
+                tier
+                & poly(
+                    -90,
+                    y - 120,
+                    90,
+                    y - 120,
+                    90,
+                    y - 40,
+                    30,
+                    y - 22,
+                    14,
+                    y - 44,
+                    -8,
+                    y - 20,
+                    -28,
+                    y - 40,
+                    -60,
+                    y - 14,
+                    r=10,
+                ),
+                "#F8FCFF",
+            )
 
 
 def fern(p, color):
@@ -139,8 +176,9 @@ def fern(p, color):
             reach = min(step * 14, (steps - step) * 4)
             stem += "L{} {}".format(*point)
             if step:
-                leaflets += "M{} {}L{} {}L{} {}".format(*polar(*point, reach, angle - 68), *point,
-                                                        *polar(*point, reach, angle + 68))
+                leaflets += "M{} {}L{} {}L{} {}".format(
+                    *polar(*point, reach, angle - 68), *point, *polar(*point, reach, angle + 68)
+                )
         p.rod(stem + leaflets, color if steps > 8 else light(color, 0.16), 11)
         p.line(stem, shade(color, 0.25), 3)
     p.rod("M0 0C-8 -60 -16 -100 6 -104C24 -104 22 -80 8 -84", light(color, 0.35), 8)
@@ -165,10 +203,22 @@ def ribcage(p):
     p.shadow(0, 0, 170, 22)
     p.rod("M-90 -6Q30 -16 160 -8", CREAM, 12)
     for x, height in ((-36, 104), (10, 112), (56, 94), (100, 66)):
-        p.solid(path(f"M{x - 10} 2C{x - 26} {-height * 0.5} {x - 6} {-height * 0.9} {x + 30} {-height}"
-                     f"C{x + 6} {-height * 0.7} {x + 2} {-height * 0.4} {x + 14} 2Z"), CREAM, 3)
-    p.solid(path("M-196 -8Q-204 -52 -150 -56C-130 -94 -66 -84 -70 -30Q-70 4 -110 4L-120 -8L-132 6L-144 -8L-156 6"
-                 "L-168 -8L-180 6Z"), CREAM, 7)
+        p.solid(
+            path(
+                f"M{x - 10} 2C{x - 26} {-height * 0.5} {x - 6} {-height * 0.9} {x + 30} {-height}"
+                f"C{x + 6} {-height * 0.7} {x + 2} {-height * 0.4} {x + 14} 2Z"
+            ),
+            CREAM,
+            3,
+        )
+    p.solid(
+        path(
+            "M-196 -8Q-204 -52 -150 -56C-130 -94 -66 -84 -70 -30Q-70 4 -110 4L-120 -8L-132 6L-144 -8L-156 6"
+            "L-168 -8L-180 6Z"
+        ),
+        CREAM,
+        7,
+    )
     p.oval(-108, -46, 13, 15, p.ink)
     p.oval(-178, -34, 6, 4, p.ink)
 
@@ -205,8 +255,13 @@ def wheat(p, color):
 def scarecrow(p):
     p.shadow(0, 0, 46)
     p.rod("M0 0V-120M-78 -112H78", WOOD, 8)
-    p.solid(poly(-62, -128, 62, -128, 62, -98, 28, -96, 34, -44, 12, -52, 0, -42, -14, -52, -34, -44, -28, -96, -62, -98,
-                 r=4), "#8B6BC8", 6)
+    p.solid(
+        poly(
+            -62, -128, 62, -128, 62, -98, 28, -96, 34, -44, 12, -52, 0, -42, -14, -52, -34, -44, -28, -96, -62, -98, r=4
+        ),
+        "#8B6BC8",
+        6,
+    )
     p.flat(rect(2, -86, 18, 18, 2), AMBER, 3)
     p.solid(oval(0, -150, 28), "#F3D9A0", 5)
     p.line("M-10 -152V-149M10 -152V-149M-12 -138Q0 -130 12 -138", width=4)
@@ -223,7 +278,9 @@ def pumpkin(p):
 def column(p, height):
     marble = "#F4ECD9"
     p.shadow(6, 0, 66)
-    with p.patterned(poly(-32, -14, -30, -height, -12, -height + 14, 4, -height - 8, 30, -height + 22, 32, -14), marble, 10):
+    with p.patterned(
+        poly(-32, -14, -30, -height, -12, -height + 14, 4, -height - 8, 30, -height + 22, 32, -14), marble, 10
+    ):
         p.line(f"M-14 -28V{30 - height}M6 -28V{24 - height}", shade(marble, 0.22), 4)
     p.solid(rect(-46, -22, 92, 24, 5), marble, 4)
 
@@ -421,14 +478,26 @@ def tank_trap(p):
 
 def wire(p, length, color, post):
     p.line("".join(f"M{x} 0L{x + (x % 7 - 3) * 3} -72" for x in range(0, length + 1, 110)), post, 10)
-    p.line("M0 -14" + "".join(f"C{x + 58} -14 {x + 46} -62 {x + 20} -62C{x - 6} -62 {x - 18} -14 {x + 40} -14"
-                              for x in range(0, length - 20, 40)), color, 3.5)
+    p.line(
+        "M0 -14"
+        + "".join(
+            f"C{x + 58} -14 {x + 46} -62 {x + 20} -62C{x - 6} -62 {x - 18} -14 {x + 40} -14"
+            for x in range(0, length - 20, 40)
+        ),
+        color,
+        3.5,
+    )
     p.line("".join(f"M{x + 15} -68l10 12m0 -12l-10 12" for x in range(0, length - 20, 40)), color, 2.5)
 
 
 def dead_tree(p, color):
-    p.fill(path("M-20 2L-10 -70L-48 -108L-54 -146L-38 -114L-8 -94L-4 -170L6 -150L12 -160L13 -112L46 -140L54 -134"
-                "L14 -86L22 2Z"), color)
+    p.fill(
+        path(
+            "M-20 2L-10 -70L-48 -108L-54 -146L-38 -114L-8 -94L-4 -170L6 -150L12 -160L13 -112L46 -140L54 -134"
+            "L14 -86L22 2Z"
+        ),
+        color,
+    )
 
 
 def poppy(p):
@@ -464,3 +533,26 @@ def sweeper(p, glow):
     p.flat(rect(-54, -32, 108, 34, 17), "#59638F")
     for x in (-34, 0, 34):
         p.dot(x, -15, 8, STEEL)
+
+
+def palm(p):
+    p.shadow(0, 0, 70)
+    with p.patterned(path("M-18 2Q-16 -100 14 -180H36Q12 -100 20 2Z"), "#BE8A52", 6):
+        p.line("M-14 -36H14M-10 -76H16M-2 -116H20", "#8F6036", 4)
+    for turn, flip in ((40, False), (-40, True), (-48, False), (44, True), (-4, False), (2, True)):
+        with p.at(24, -180, turn=turn, flip=flip):
+            p.flat(path("M0 0Q50 -58 122 12L92 2L86 -10L70 2L58 -10L46 4Z"), "#4FA655" if abs(turn) > 20 else "#6BBE5C")
+    for x in (12, 36):
+        p.flat(oval(x, -170, 12), "#9A5F36")
+
+
+def footbridge(p):
+    lacquer = "#DB5540"
+    p.solid(path("M-170 0Q0 -110 170 0L150 18Q0 -70 -150 18Z"), "#C9975E", 5)
+    p.rod("M-150 -8V-62M-76 -42V-96M0 -54V-108M76 -42V-96M150 -8V-62M-162 -46Q0 -150 162 -46", lacquer, 10)
+    for x in (-150, 150):
+        p.flat(oval(x, -70, 9), "#FFC933", 3)
+
+
+def petal(p, color):
+    p.fill(path("M-10 0Q0 -10 11 -3Q2 9 -10 0Z"), color)

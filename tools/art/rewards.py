@@ -1,6 +1,6 @@
 """Chests, passes and the heaps of coins and diamonds that the shop sells, each in a 256 square."""
 import icons
-from kit import AMBER, BLUE, GOLD, INK, RED, SKY, STEEL, VIOLET, WHITE, WOOD, drawn, light, shade
+from kit import AMBER, BLUE, GOLD, GREEN, INK, RED, STEEL, VIOLET, WHITE, WOOD, drawn, light, shade
 from shapes import oval, path, poly, rect, star
 
 
@@ -28,12 +28,12 @@ def chest_lock(p, trim, jewel):
 def chest(p, body, trim, jewel=None):
     p.shadow(128, 226, 120, 22)
     chest_box(p, body, trim)
-    p.flat(path("M184 142C180 84 196 54 212 56C230 58 236 92 234 124Z"), shade(body, 0.3))
+    p.flat(path("M184 142C176 84 186 50 208 52C230 54 236 92 234 124Z"), shade(body, 0.3))
     with p.patterned(path("M22 142C18 84 34 52 62 52H210C190 56 182 90 185 142Z"), light(body, 0.08), 4):
         p.line("M28 104H182M40 76H188", shade(body, 0.25), 3.5)
         p.line("M76 65H150", light(body, 0.55), 6)
-    for dx in (0, 138):
-        p.solid(path("M21 142C17 84 33 50 61 50H82C56 56 45 90 48 142Z").moved(dx, 0), trim, 3)
+    for dx in (0, 136):
+        p.solid(path("M21 142C17 84 31 50 56 50H76C54 58 45 90 48 142Z").moved(dx, 0), trim, 3)
         p.dot(36 + dx, 104, 4, shade(trim, 0.45))
     p.flat(poly(186, 130, 237, 112, 237, 131, 186, 151, r=3), shade(trim))
     p.solid(rect(17, 130, 173, 21, 6), trim, 3)
@@ -41,9 +41,9 @@ def chest(p, body, trim, jewel=None):
 
 
 def sparkles(p, count):
-    for x, y, radius in ((226, 40, 20), (26, 52, 15), (238, 92, 10), (58, 20, 10), (16, 104, 9))[:count]:
+    for x, y, radius in ((232, 28, 19), (20, 42, 14), (244, 72, 8), (56, 20, 10), (11, 76, 7))[:count]:
         p.sparkle(x, y, radius + 3, AMBER)
-        p.sparkle(x, y, radius - 3, WHITE)
+        p.sparkle(x, y, radius * 0.6, "#FFF3B0")
 
 
 def silver_chest(p):
@@ -51,7 +51,7 @@ def silver_chest(p):
 
 
 def gold_chest(p):
-    chest(p, "#C7482F", GOLD, SKY)
+    chest(p, "#F29A1F", "#FFDD55", RED)
     sparkles(p, 2)
 
 
@@ -61,10 +61,37 @@ def epic_chest(p):
     sparkles(p, 5)
 
 
-def showpiece(p, icon):
-    p.shadow(128, 230, 90, 14)
-    p.put_icon(icon, 128, 128, 216)
-    sparkles(p, 2)
+def double_speed(p):
+    """A stopwatch in a hurry."""
+    mint = "#35CF9C"
+    p.shadow(134, 232, 90, 14)
+    p.rod("M14 96H50M26 130H50M12 164H50", WHITE, 9)
+    p.flat(rect(122, 26, 24, 30), STEEL)
+    p.solid(rect(106, 10, 56, 24, 9), GOLD)
+    p.solid(oval(134, 136, 90), mint, 10)
+    p.flat(oval(134, 136, 68), "#FFFBEE")
+    with p.pen(5):
+        p.put_icon(icons.fast_forward, 140, 132, 100, AMBER)
+    with p.at(202, 200, 1.25, pivot=(82, 96)):
+        icons.times_two(p)
+    sparkles(p, 1)
+
+
+def premium(p):
+    """A crown on its cushion."""
+    p.shadow(128, 232, 108, 14)
+    p.solid(path("M20 168Q128 140 236 168Q226 196 240 222Q128 244 16 222Q30 196 20 168Z"), VIOLET, 12)
+    p.line("M34 204Q128 224 222 204", GOLD, 5)
+    p.solid(path("M58 150C40 50 216 50 198 150Z"), RED, 12)
+    p.solid(poly(24, 64, 84, 112, 128, 34, 172, 112, 232, 64, 202, 178, 54, 178, r=7), GOLD, 12)
+    for x, y in ((32, 66), (128, 32), (224, 66)):
+        p.solid(oval(x, y, 15), WHITE, 4)
+    p.solid(path("M46 162Q128 176 210 162L206 190Q128 206 50 190Z"), AMBER, 5)
+    for x, y, color in ((78, 181, RED), (128, 184, GREEN), (178, 181, RED)):
+        p.flat(oval(x, y, 8), color, 3)
+    scatter(p, icons.diamond, (128, 130, 62, 0))
+    p.sparkle(190, 36, 16, GOLD)
+    p.sparkle(70, 36, 11, GOLD)
 
 
 def invasion_ticket(p):
@@ -82,7 +109,9 @@ def invasion_ticket(p):
 def coin_stack(p, x, base, count):
     for level in range(count):
         cx, y = x + (level * 5 % 3 - 1) * 2, base - 28 - level * 15
-        p.flat(path(f"M{cx - 37} {y}V{y + 14}C{cx - 37} {y + 34} {cx + 37} {y + 34} {cx + 37} {y + 14}V{y}Z"), "#E89A16")
+        p.flat(
+            path(f"M{cx - 37} {y}V{y + 14}C{cx - 37} {y + 34} {cx + 37} {y + 34} {cx + 37} {y + 14}V{y}Z"), "#E89A16"
+        )
         p.line(f"M{cx - 22} {y + 17}V{y + 20}M{cx - 10} {y + 20}V{y + 23}", light(GOLD), 4)
         p.flat(oval(cx, y, 37, 15), GOLD)
     p.oval(cx, y, 23, 8, "#F2A51C")
@@ -139,7 +168,7 @@ def hoard(p, icon, tier, sack_color, chest_color):
         barrel(p, icon)
     else:
         open_chest(p, icon, chest_color)
-    scatter(p, icon, *((208, 214, 64, 18), (38, 218, 54, -20), (168, 228, 48, -10))[:tier - 2])
+    scatter(p, icon, *((208, 214, 64, 18), (38, 218, 54, -20), (168, 228, 48, -10))[: tier - 2])
 
 
 def coins(p, tier):
@@ -167,18 +196,24 @@ def diamonds(p, tier):
     elif tier == 1:
         scatter(p, icons.diamond, (128, 134, 156, 0), (66, 194, 92, -22), (190, 194, 92, 22))
     elif tier == 2:
-        scatter(p, icons.diamond, (64, 142, 106, -28), (192, 142, 106, 28), (128, 104, 144, 0), (62, 198, 88, -16),
-                (194, 198, 88, 16), (128, 190, 116, 0))
+        scatter(
+            p,
+            icons.diamond,
+            (64, 142, 106, -28),
+            (192, 142, 106, 28),
+            (128, 104, 144, 0),
+            (62, 198, 88, -16),
+            (194, 198, 88, 16),
+            (128, 190, 116, 0),
+        )
     else:
         hoard(p, icons.diamond, tier, VIOLET, BLUE)
     sparkles(p, tier)
 
 
 def pictures():
-    for draw in (silver_chest, gold_chest, epic_chest, invasion_ticket):
+    for draw in (silver_chest, gold_chest, epic_chest, invasion_ticket, double_speed, premium):
         yield draw.__name__, drawn(draw, 256, 256)
-    for icon in (icons.double_speed, icons.premium):
-        yield icon.__name__, drawn(showpiece, 256, 256, icon, outline=6)
     for tier in range(6):
         yield f"coins_{tier}", drawn(coins, 256, 256, tier)
         yield f"diamonds_{tier}", drawn(diamonds, 256, 256, tier)

@@ -75,8 +75,10 @@ def poly(*coordinates, r=0):
         return Shape("M" + " L".join(f"{x} {y}" for x, y in points) + "Z")
     data = ""
     for index, corner in enumerate(points):
-        start, end = (between(corner, neighbour, min(0.5, r / math.dist(corner, neighbour)))
-                      for neighbour in (points[index - 1], points[(index + 1) % len(points)]))
+        start, end = (
+            between(corner, neighbour, min(0.5, r / math.dist(corner, neighbour)))
+            for neighbour in (points[index - 1], points[(index + 1) % len(points)])
+        )
         data += f"{'L' if data else 'M'}{start[0]} {start[1]}Q{corner[0]} {corner[1]} {end[0]} {end[1]}"
     return Shape(data + "Z")
 
@@ -87,18 +89,22 @@ def rect(x, y, width, height, r=0):
         return Shape(f"M{x} {y}H{right}V{bottom}H{x}Z")
     r = min(r, width / 2, height / 2)
     k = r * (1 - KAPPA)
-    return Shape(f"M{x + r} {y}H{right - r}C{right - k} {y} {right} {y + k} {right} {y + r}"
-                 f"V{bottom - r}C{right} {bottom - k} {right - k} {bottom} {right - r} {bottom}"
-                 f"H{x + r}C{x + k} {bottom} {x} {bottom - k} {x} {bottom - r}"
-                 f"V{y + r}C{x} {y + k} {x + k} {y} {x + r} {y}Z")
+    return Shape(
+        f"M{x + r} {y}H{right - r}C{right - k} {y} {right} {y + k} {right} {y + r}"
+        f"V{bottom - r}C{right} {bottom - k} {right - k} {bottom} {right - r} {bottom}"
+        f"H{x + r}C{x + k} {bottom} {x} {bottom - k} {x} {bottom - r}"
+        f"V{y + r}C{x} {y + k} {x + k} {y} {x + r} {y}Z"
+    )
 
 
 def oval(x, y, rx, ry=None):
     ry = ry or rx
     kx, ky = rx * KAPPA, ry * KAPPA
-    return Shape(f"M{x - rx} {y}C{x - rx} {y - ky} {x - kx} {y - ry} {x} {y - ry}"
-                 f"C{x + kx} {y - ry} {x + rx} {y - ky} {x + rx} {y}C{x + rx} {y + ky} {x + kx} {y + ry} {x} {y + ry}"
-                 f"C{x - kx} {y + ry} {x - rx} {y + ky} {x - rx} {y}Z")
+    return Shape(
+        f"M{x - rx} {y}C{x - rx} {y - ky} {x - kx} {y - ry} {x} {y - ry}"
+        f"C{x + kx} {y - ry} {x + rx} {y - ky} {x + rx} {y}C{x + rx} {y + ky} {x + kx} {y + ry} {x} {y + ry}"
+        f"C{x - kx} {y + ry} {x - rx} {y + ky} {x - rx} {y}Z"
+    )
 
 
 def blob(*coordinates):
@@ -111,8 +117,10 @@ def arch(x, base, width, height):
     r = width / 2
     top = base - height
     k = r * KAPPA
-    return Shape(f"M{x - r} {base}V{top + r}C{x - r} {top + r - k} {x - k} {top} {x} {top}"
-                 f"C{x + k} {top} {x + r} {top + r - k} {x + r} {top + r}V{base}Z")
+    return Shape(
+        f"M{x - r} {base}V{top + r}C{x - r} {top + r - k} {x - k} {top} {x} {top}"
+        f"C{x + k} {top} {x + r} {top + r - k} {x + r} {top + r}V{base}Z"
+    )
 
 
 def star(x, y, outer, inner, points=5, r=0):
@@ -132,7 +140,7 @@ def _flatten(data):
         values = [float(value) for value in text.split()]
         count = ARGUMENT_COUNTS[command]
         for start in range(0, len(values), count or 1):
-            arguments = values[start:start + count]
+            arguments = values[start : start + count]
             if command == "M" and start == 0:
                 rings.append([tuple(arguments)])
                 continue
@@ -170,8 +178,10 @@ def _clockwise(ring):
 
 def _contains(edges, point):
     x, y = point
-    return sum((a[1] > y) != (b[1] > y) and x < a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1])
-               for a, b in edges) % 2 == 1
+    return (
+        sum((a[1] > y) != (b[1] > y) and x < a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) for a, b in edges) % 2
+        == 1
+    )
 
 
 def _combine(shape, other, keep_own_inside, keep_other_inside):
@@ -195,13 +205,15 @@ def _combine(shape, other, keep_own_inside, keep_other_inside):
     def pieces(edges, cuts, against, inside):
         for (a, b), crossings in zip(edges, cuts):
             points = [a] + [point for _, point in sorted(crossings)] + [b]
-            yield from (piece for piece in zip(points, points[1:])
-                        if _contains(against, between(*piece, 0.5)) == inside)
+            yield from (
+                piece for piece in zip(points, points[1:]) if _contains(against, between(*piece, 0.5)) == inside
+            )
 
     following = dict(pieces(own, own_cuts, theirs, keep_own_inside))
     is_difference = keep_own_inside != keep_other_inside
-    following.update(piece[::-1] if is_difference else piece
-                     for piece in pieces(theirs, their_cuts, own, keep_other_inside))
+    following.update(
+        piece[::-1] if is_difference else piece for piece in pieces(theirs, their_cuts, own, keep_other_inside)
+    )
     rings = []
     while following:
         point, ring = next(iter(following)), []
