@@ -28,6 +28,16 @@ private:
     Tie _listener;
 };
 
+namespace detail {
+
+template <class... Arguments>
+auto RunCommand(Arguments&&... arguments)
+{
+    return Run(std::forward<Arguments>(arguments)...);
+}
+
+} // namespace detail
+
 /// A new process for each test: the game's assets, no scene, and a clock that starts at noon on 1 January 2026.
 /// The fixture is itself a Lifetime, for whatever the test starts.
 class EngineTest : public testing::Test, public Lifetime {
@@ -38,6 +48,13 @@ protected:
 
     explicit EngineTest(const EngineOptions& options = DefaultOptions()) : _engine(options) {}
     ~EngineTest() override { EndLife(); }
+
+    /// The commands' Run, which testing::Test would hide behind a private member of that name.
+    template <class... Arguments>
+    static auto Run(Arguments&&... arguments)
+    {
+        return detail::RunCommand(std::forward<Arguments>(arguments)...);
+    }
 
     void RunFrames(int count = 1);
     /// Real seconds, at 60 frames a second.

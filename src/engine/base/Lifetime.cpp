@@ -63,4 +63,10 @@ void Lifetime::EndLife()
     _kept.Clear();
 }
 
+void Lifetime::RenewLife()
+{
+    if (std::exchange(_hasEnded, false))
+        _isAlive.reset();
+}
+
 } // namespace zembrolt

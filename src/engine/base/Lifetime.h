@@ -95,6 +95,9 @@ public:
 protected:
     /// Empties every handle and cuts every kept tie, ahead of the destructor.
     void EndLife();
+    bool HasLifeEnded() const { return _hasEnded; }
+    /// Begins a new life after EndLife. The handles of the old one stay empty.
+    void RenewLife();
 
 private:
     mutable std::shared_ptr<bool> _isAlive;
