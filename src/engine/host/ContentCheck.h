@@ -6,6 +6,8 @@
 
 namespace zembrolt {
 
+class JsonValue;
+
 /// Loads all content without playing, in an Engine that has no scene, and logs each fault as an error. It builds
 /// every layout, rasterises every picture, decodes every clip and compares the languages; the game adds the rest.
 class ContentCheck {
@@ -23,9 +25,9 @@ private:
     ContentCheck() = default;
 
     void CheckLayouts();
+    void CheckTerms(const JsonValue& json, std::string_view file);
     void CheckPictures();
     void CheckClips();
-    void CheckLanguages();
 
     std::vector<std::string> _faults;
 };

@@ -17,6 +17,8 @@ struct UnitCounts {
 /// between frames, whatever scene is loaded.
 struct GameDefinition {
     std::string Title;
+    /// Names the folders of its data and of its installed assets.
+    std::string FolderName;
     /// The picture for the window's icon.
     std::string Icon;
     std::string FirstScene;

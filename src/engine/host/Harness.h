@@ -1,19 +1,13 @@
 #pragma once
 
-#include "engine/base/Math.h"
 #include "engine/host/GameRun.h"
+#include "engine/host/Sight.h"
 
 #include <memory>
 
 namespace zembrolt {
 
 class Renderer;
-
-/// A button that a tap at that pixel would trigger.
-struct SeenButton {
-    std::string Name;
-    Vec2 Pixel{0};
-};
 
 /// What a player would see at one moment.
 struct Look {
@@ -42,7 +36,7 @@ public:
 
     // These move time, unless the game has asked to end.
 
-    void RunFrames(int count = 1);
+    void RunFrames(std::int64_t count = 1);
     void Wait(double realSeconds);
     /// Runs frames until the condition holds, which is asked before each. False if the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
@@ -57,7 +51,7 @@ public:
 
     /// Where a tap would trigger the first button of that name. Cheap enough for every frame.
     std::optional<Vec2> FindButton(std::string_view name) const;
-    /// In drawing order; all of them, or those of one name.
+    /// In the order of the scene tree; all of them, or those of one name.
     std::vector<SeenButton> Buttons(std::string_view name = {}) const;
     std::vector<std::string> Popups() const;
     bool IsPopupShowing(std::string_view className) const;
@@ -77,7 +71,7 @@ public:
     /// Whether the game has asked to end, as it does when an asset is damaged.
     bool HasEnded() const { return _run.HasEnded(); }
     /// The orderly quit. Returns the exit status.
-    int Quit() { return _run.Quit(); }
+    int Quit() { return _run.Quit().ExitStatus; }
 
 private:
     GameRun _run;

@@ -6,6 +6,7 @@ GameDefinition ZembroltGame()
 {
     GameDefinition game;
     game.Title = "Zembrolt";
+    game.FolderName = "zembrolt";
     game.Icon = "title/icon";
     game.FirstScene = "Loading";
     return game;

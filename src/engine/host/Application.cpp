@@ -1,0 +1,86 @@
+#include "engine/host/Application.h"
+
+#include "engine/base/Errors.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Screen.h"
+#include "engine/services/Device.h"
+
+#include <random>
+#include <thread>
+
+namespace zembrolt {
+namespace {
+
+constexpr int IconSize = 128;
+
+EngineOptions ForRealDevice(EngineOptions options)
+{
+    std::random_device entropy;
+    options.Seed = std::uniform_int_distribution<std::uint64_t>()(entropy);
+    options.Locale = Device::EnvironmentLocale();
+    options.IsWindowless = false;
+    return options;
+}
+
+/// Keeps frames to a rate. A late frame is not made up for by hurrying the next ones.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and returns the seconds since the last.
+    double WaitForFrame(int framesPerSecond)
+    {
+        const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
+        _due = std::max(_due + period, Clock::now());
+        std::this_thread::sleep_until(_due);
+        const Clock::time_point now = Clock::now();
+        return std::chrono::duration<double>(now - std::exchange(_last, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _last = Clock::now();
+    Clock::time_point _due = _last;
+};
+
+} // namespace
+
+Application::Application(const GameDefinition& game, const EngineOptions& options, std::optional<glm::ivec2> windowSize)
+    : _window(game.Title, windowSize), _run(game, ForRealDevice(options)), _renderer(&_window.Native(), true)
+{
+    _window.SetIcon(Sprite::Load(game.Icon).Rasterize(IconSize, IconSize));
+    _window.Show();
+}
+
+int Application::Run()
+{
+    FramePacer pacer;
+    while (!_window.IsCloseRequested() && !_run.HasEnded())
+        RunFrame(pacer.WaitForFrame(Device::FrameRate()));
+    const GameRun::Ending ending = _run.Quit();
+    return ending.IsSaved ? ending.ExitStatus : EXIT_FAILURE;
+}
+
+void Application::RunFrame(double realSeconds)
+{
+    _window.PumpEvents();
+    const glm::ivec2 size = _window.PixelSize();
+    Screen::SetPixelSize(size.x, size.y);
+    _run.RunFrame(realSeconds);
+    _window.SetScreenSleepAllowed(Device::IsScreenSleepAllowed());
+    if (_window.IsVisible())
+        RunGuarded([this] { Draw(); });
+}
+
+void Application::Draw()
+{
+    if (_window.TakeDeviceReset())
+        _renderer.ForgetTextures();
+    _next.Build();
+    if (!_window.TakeRedrawRequest() && _next == _shown)
+        return;
+    std::swap(_next, _shown);
+    _renderer.Draw(_shown);
+    _renderer.Present();
+}
+
+} // namespace zembrolt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Window.h"
+#include "engine/host/GameRun.h"
+
+namespace zembrolt {
+
+/// The game in a real window, with sound, the device's clock and locale, and new random numbers at each start. A
+/// frame that looks like the one before is not drawn, so a game at rest costs next to nothing.
+class Application {
+public:
+    /// Throws NoDisplayError before it has touched the data folder.
+    Application(const GameDefinition& game, const EngineOptions& options, std::optional<glm::ivec2> windowSize);
+
+    /// Plays until the window is closed, a signal comes or the game ends itself. Returns the exit status.
+    int Run();
+
+private:
+    void RunFrame(double realSeconds);
+    void Draw();
+
+    Window _window;
+    GameRun _run;
+    Renderer _renderer;
+    DrawList _next;
+    DrawList _shown;
+};
+
+} // namespace zembrolt
