@@ -257,7 +257,7 @@ def chests(p, body=WOOD, trim=GOLD):
 
 
 def boosters(p):
-    for x, y, turn, color in ((42, 64, -18, SKY), (80, 66, 12, VIOLET)):
+    for x, y, turn, color in ((46, 64, -16, SKY), (81, 66, 12, VIOLET)):
         with p.at(x, y, turn=turn):
             p.flat(rect(-30, -46, 62, 92, 10), CREAM)
             p.shaded(rect(-22, -38, 46, 76, 5), color, 3)

@@ -43,7 +43,7 @@ def chest(p, body, trim, jewel=None):
 def sparkles(p, count):
     for x, y, radius in ((232, 28, 19), (20, 42, 14), (244, 72, 8), (56, 20, 10), (11, 76, 7))[:count]:
         p.sparkle(x, y, radius + 3, AMBER)
-        p.sparkle(x, y, radius * 0.6, "#FFF3B0")
+        p.sparkle(x, y, radius * 0.6, GOLD)
 
 
 def silver_chest(p):
