@@ -41,6 +41,7 @@ public:
 
 private:
     Raster RasterOf(Sprite sprite, Vec2 size, SpriteEffect effect = {}) const;
+    Rect SnapKeepingSize(const Rect& rect) const;
     void AddQuad(const Raster& raster, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color color);
 
     DrawList& _list;

@@ -33,7 +33,9 @@ public:
 
     void Load(const JsonValue& properties) override;
     void CopyStateFrom(const Component& original) override;
-    void DrawMasked(Graphic& graphic, DrawContext& context) const;
+    void Modify(DrawState& state) const override;
+    /// In place of the graphic's own drawing.
+    void DrawVeil(Color color, DrawContext& context) const;
 };
 
 } // namespace zembrolt

@@ -7,6 +7,11 @@
 
 namespace zembrolt {
 
+class SoftMask;
+
+/// The upright box around a rectangle as `map` shows it.
+Rect BoundsOf(const Rect& rect, const Affine& map);
+
 /// Where a subtree comes in the drawing: the world before the canvases, then by layer, then by depth.
 struct DrawOrder {
     bool IsCanvas = false;
@@ -23,6 +28,9 @@ struct DrawState {
     /// Scales the drawing about the middle of the node's rectangle.
     void Scale(float factor) { ToPixels = ToPixels * Affine::From(LocalRect.Center() * (1 - factor), 0, Vec2(factor)); }
 
+    /// Narrows the clip to the upright box around the node's rectangle.
+    void ClipToRect();
+
     /// From the node's own space to the window's pixels, whose y points down.
     Affine ToPixels;
     Rect LocalRect;
@@ -33,6 +41,8 @@ struct DrawState {
     /// In pixels.
     Rect Clip;
     DrawOrder Order;
+    /// For this node alone.
+    const zembrolt::SoftMask* SoftMask = nullptr;
 };
 
 /// A component that has a say in the drawing, for as long as it is enabled. It must not change the game while it

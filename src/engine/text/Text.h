@@ -52,6 +52,7 @@ private:
     void SetTermWith(std::string term, std::vector<std::string> arguments);
     void Translate();
     void Show(std::string text);
+    void ForgetLayout();
     const TextLayout& LayoutIn(Vec2 box) const;
 
     std::string _text;
@@ -61,7 +62,7 @@ private:
     TextStyle _style;
     Color _outlineColor{0x2B / 255.0f, 0x1D / 255.0f, 0x16 / 255.0f};
     mutable std::optional<TextLayout> _layout;
-    mutable std::optional<std::pair<float, Vec2>> _preferredSizeByWidth;
+    mutable std::optional<TextLayout> _unshrunkLayout;
 };
 
 } // namespace zembrolt

@@ -1,0 +1,187 @@
+#include "engine/backend/TextureCache.h"
+
+#include "engine/base/Errors.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zembrolt {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int LargestSharedSide = 1024;
+constexpr int LargestSharedArea = 400 * 400;
+constexpr int ShelfStep = 8;
+/// A texture of its own outlasts so many frames that do not draw it, while all such together stay within the area.
+constexpr std::uint64_t IdleFrames = 120;
+constexpr std::size_t LargestIdleArea = 1024 * 1024;
+
+bool IsBig(const Raster& raster)
+{
+    return std::max(raster.Width, raster.Height) > LargestSharedSide || raster.Width * raster.Height > LargestSharedArea;
+}
+
+int WidthOf(const Raster& raster)
+{
+    return std::max<int>(raster.Width, 1);
+}
+
+int HeightOf(const Raster& raster)
+{
+    return std::max<int>(raster.Height, 1);
+}
+
+/// A picture that fails is reported once and stays transparent.
+Bitmap PixelsOf(const Raster& raster)
+{
+    if (!raster.Source)
+        return Bitmap(1, 1, {255, 255, 255, 255});
+    try {
+        return raster.Source->Rasterize(WidthOf(raster), HeightOf(raster), raster.Variant);
+    } catch (const ContentError& error) {
+        ReportUncaught(error);
+        return Bitmap(WidthOf(raster), HeightOf(raster));
+    }
+}
+
+/// With its edge repeated all round, so that filtering never reaches a neighbour on the page.
+Bitmap Framed(const Bitmap& bitmap)
+{
+    Bitmap framed(bitmap.Width + 2, bitmap.Height + 2);
+    for (int y = 0; y < framed.Height; ++y) {
+        const Pixel* const row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.Height - 1));
+        std::copy_n(row, bitmap.Width, &framed.At(1, y));
+        framed.At(0, y) = row[0];
+        framed.At(framed.Width - 1, y) = row[bitmap.Width - 1];
+    }
+    return framed;
+}
+
+void Upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top)
+{
+    const SDL_Rect place{left, top, bitmap.Width, bitmap.Height};
+    if (SDL_UpdateTexture(texture, &place, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel)) != 0)
+        FailSdl("Cannot fill a texture");
+}
+
+} // namespace
+
+std::size_t TextureCache::RasterHash::operator()(const Raster& raster) const
+{
+    const std::uint64_t look = std::uint64_t{raster.Variant} << 32 | std::uint64_t{raster.Width} << 16 | raster.Height;
+    return std::hash<const Picture*>()(raster.Source) ^ look * 0x9E3779B97F4A7C15;
+}
+
+std::span<const TextureRegion> TextureCache::Prepare(std::span<const Quad> quads)
+{
+    ++_frame;
+    if (!FindAll(quads, _pageLimit)) {
+        EmptyPages();
+        FindAll(quads, SIZE_MAX);
+        // Leaves room to spare, or the pages would soon have to be filled all over again.
+        _pageLimit = static_cast<std::size_t>(_usedHeight * 3 / 2 / PageSide + 1);
+        _pages.resize(std::min(_pages.size(), _pageLimit));
+    }
+    ReleaseIdleTextures();
+    return _regions;
+}
+
+void TextureCache::Clear()
+{
+    EmptyPages();
+    _pages.clear();
+    _own.clear();
+}
+
+bool TextureCache::FindAll(std::span<const Quad> quads, std::size_t pageLimit)
+{
+    _regions.clear();
+    for (const Quad& quad : quads) {
+        const std::optional<TextureRegion> region = IsBig(quad.Look) ? FindOwn(quad.Look) : FindShared(quad.Look, pageLimit);
+        if (!region)
+            return false;
+        _regions.push_back(*region);
+    }
+    return true;
+}
+
+std::optional<TextureRegion> TextureCache::FindShared(const Raster& raster, std::size_t pageLimit)
+{
+    if (const auto found = _shared.find(raster); found != _shared.end())
+        return found->second;
+    const int width = WidthOf(raster);
+    const int height = HeightOf(raster);
+    Shelf* const shelf = FindShelf(width + 2, height + 2, pageLimit);
+    if (!shelf)
+        return std::nullopt;
+    Upload(Framed(PixelsOf(raster)), shelf->Page, shelf->UsedWidth, shelf->Top);
+    const TextureRegion region{shelf->Page, Vec2(shelf->UsedWidth + 1, shelf->Top + 1) / Vec2(PageSide),
+                               Vec2(width, height) / Vec2(PageSide)};
+    shelf->UsedWidth += width + 2;
+    return _shared[raster] = region;
+}
+
+TextureRegion TextureCache::FindOwn(const Raster& raster)
+{
+    OwnTexture& own = _own[raster];
+    if (!own.Texture) {
+        const Bitmap bitmap = PixelsOf(raster);
+        own.Texture = MakeTexture(bitmap.Width, bitmap.Height);
+        own.IsOpaque = std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.A == 255; });
+        Upload(bitmap, own.Texture.get(), 0, 0);
+    }
+    own.LastFrame = _frame;
+    return {own.Texture.get(), Vec2(0), Vec2(1), own.IsOpaque};
+}
+
+TextureCache::Shelf* TextureCache::FindShelf(int width, int height, std::size_t pageLimit)
+{
+    const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (Shelf& shelf : _shelves) {
+        if (shelf.Height >= height && shelf.Height <= shelfHeight * 3 / 2 && shelf.UsedWidth + width <= PageSide)
+            return &shelf;
+    }
+    const bool needsNextPage = _usedHeight % PageSide + shelfHeight > PageSide;
+    const std::size_t page = _usedHeight / PageSide + needsNextPage;
+    if (page >= pageLimit)
+        return nullptr;
+    if (page == _pages.size())
+        _pages.push_back(MakeTexture(PageSide, PageSide));
+    const int top = needsNextPage ? 0 : _usedHeight % PageSide;
+    _usedHeight = static_cast<int>(page) * PageSide + top + shelfHeight;
+    return &_shelves.emplace_back(Shelf{_pages[page].get(), top, shelfHeight});
+}
+
+void TextureCache::EmptyPages()
+{
+    _shared.clear();
+    _shelves.clear();
+    _usedHeight = 0;
+}
+
+void TextureCache::ReleaseIdleTextures()
+{
+    std::size_t idleArea = 0;
+    std::erase_if(_own, [&](const auto& entry) {
+        const auto& [raster, own] = entry;
+        if (own.LastFrame == _frame)
+            return false;
+        const std::size_t area = std::size_t{raster.Width} * raster.Height;
+        if (_frame - own.LastFrame > IdleFrames || idleArea + area > LargestIdleArea)
+            return true;
+        idleArea += area;
+        return false;
+    });
+}
+
+SdlPointer<SDL_Texture> TextureCache::MakeTexture(int width, int height) const
+{
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture)
+        FailSdl("Cannot make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace zembrolt

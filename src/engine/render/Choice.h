@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Json.h"
+
+#include <fmt/format.h>
+
+namespace zembrolt {
+
+/// Reads a property that is one of a few words, and may be left out, as the value that goes with the word.
+template <class T>
+void ReadChoice(const JsonValue& properties, std::string_view key, T& value,
+                std::initializer_list<std::pair<std::string_view, T>> choices)
+{
+    const std::optional<JsonValue> property = properties.Find(key);
+    if (!property)
+        return;
+    std::vector<std::string_view> words;
+    for (const auto& [word, choice] : choices) {
+        if (word == property->AsString()) {
+            value = choice;
+            return;
+        }
+        words.push_back(word);
+    }
+    property->Fail(fmt::format("one of {}", fmt::join(words, ", ")));
+}
+
+} // namespace zembrolt
