@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Enums.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -18,6 +20,17 @@ struct StringValue {
     Enum Member;
     std::string_view Value;
 };
+
+/// For an enumeration whose members are displayed by their own names.
+template <DescribedEnum Enum>
+constexpr auto NamesAsStringValues()
+{
+    constexpr auto members = EnumMembers<Enum>();
+    std::array<StringValue<Enum>, members.size()> values{};
+    for (std::size_t i = 0; i < members.size(); ++i)
+        values[i] = {members[i], EnumName(members[i])};
+    return values;
+}
 
 /// Looks display strings up, both ways.
 class StringValueEnum {

@@ -1,0 +1,43 @@
+#include "core/currency/CurrenciesDataManager.h"
+
+namespace zembrolt {
+
+namespace {
+
+void Validate(const CurrenciesDataSaveFormat& record)
+{
+    for (const CurrencyType type : EnumMembers<CurrencyType>()) {
+        RecordMustHold(std::ranges::count(record.CurrencyDataItems, type, &CurrencyDataItemSaveFormat::ProgressType) >
+                           0,
+                       "an item for each currency");
+    }
+}
+
+} // namespace
+
+CurrenciesDataManager::CurrenciesDataManager(IDataManager& dataManager)
+    : BaseDataManager(dataManager, "CurrenciesDataManager", Validate)
+{
+}
+
+void CurrenciesDataManager::UpdateCurrency(CurrencyType currencyType, const Currency& amount, std::string_view,
+                                           CurrencyChangeReasonType, bool isCountForMission)
+{
+    // The caller's amount may be one of the values that are about to be set.
+    const Currency change = amount;
+    CurrencyDataItem& item = LocalData().GetCurrencyDataItemLocal(currencyType);
+    item.CurrencyLocal.SetValue(item.CurrencyLocal.Value() + change);
+    if (change > 0) {
+        item.CurrencyEarnedLocal.SetValue(item.CurrencyEarnedLocal.Value() + change);
+        if (isCountForMission)
+            _currencyEarnAction.Invoke(currencyType, change);
+    }
+    SaveData();
+}
+
+void CurrenciesDataManager::UpdateCurrentBattleCurrency(const Currency& amount, bool isReset)
+{
+    _currentBattleCurrency.SetValue(isReset ? Currency() : _currentBattleCurrency.Value() + amount);
+}
+
+} // namespace zembrolt

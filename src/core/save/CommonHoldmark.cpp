@@ -1,0 +1,53 @@
+#include "core/save/CommonHoldmark.h"
+
+#include "engine/base/Process.h"
+#include "engine/prefs/Prefs.h"
+
+namespace zembrolt {
+
+namespace {
+
+struct HoldmarkState {
+    SafeAction<std::string> OnDataChanged;
+};
+
+} // namespace
+
+std::string CommonHoldmark::GetString(const std::string& key, const std::string& defaultValue)
+{
+    return Prefs::HasKey(key) ? Prefs::GetString(key) : defaultValue;
+}
+
+void CommonHoldmark::SetString(const std::string& key, const std::string& value)
+{
+    Prefs::SetString(key, value);
+    Process::Local<HoldmarkState>().OnDataChanged.Invoke(key);
+}
+
+bool CommonHoldmark::HasKey(const std::string& key)
+{
+    return Prefs::HasKey(key);
+}
+
+void CommonHoldmark::DeleteKey(const std::string& key)
+{
+    Prefs::DeleteKey(key);
+    Process::Local<HoldmarkState>().OnDataChanged.Invoke(key);
+}
+
+void CommonHoldmark::DeleteAll()
+{
+    Prefs::DeleteAll();
+}
+
+void CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
+{
+    SetString(key + "Damaged", text);
+}
+
+ISafeAction<std::string>& CommonHoldmark::OnDataChanged()
+{
+    return Process::Local<HoldmarkState>().OnDataChanged;
+}
+
+} // namespace zembrolt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/observables/SafeAction.h"
+#include "core/save/IDataManager.h"
+#include "core/save/UserData.h"
+#include "engine/base/DateTime.h"
+
+namespace zembrolt {
+
+/// All of the player's progress: read once from the preferences, answered from memory and written back whole. A
+/// store that does not read is set aside under "UserDataDamaged", and the game starts from an empty one.
+class DataManager final : public IDataManager {
+public:
+    static constexpr const char* UserDataPrefsName = "UserData";
+    static constexpr const char* UserDataArchivePrefsName = "UserDataArchive";
+    static constexpr const char* UserDataDevArchivePrefsName = "UserDataDevArchive";
+    static constexpr const char* UserDataServerPrefsName = "UserDataServer";
+    static constexpr const char* BoardDataDevArchivePrefsName = "UserBoardDataDevArchive";
+
+    // Markers that are set from outside the game before a start: to begin from the developer's copy, and to erase
+    // all preferences.
+    static constexpr const char* UserDataLoadFromDevPrefsName = "UserDataLoadFromDev";
+    static constexpr const char* UserDataClearPrefsName = "UserDataClear";
+
+    /// Server data is only read from its own key; it is written to the usual one.
+    explicit DataManager(bool isServerData = false);
+
+    std::string GetDataValue(const std::string& key) const override { return _data.GetValue(key); }
+    void SetDataValue(const std::string& key, std::string data, bool isForce) override;
+    bool Contains(const std::string& key) const override { return !GetDataValue(key).empty(); }
+
+    void SaveData();
+    std::string UserDataJson() const { return _data.GetJsonString(); }
+
+    /// Writes a full copy, which takes no part in loading.
+    void SetUserDataArchive();
+    ISafeAction<std::string>& OnUserDataArchiveUpdate() const { return _onUserDataArchiveUpdate; }
+    static const UserData& GetBetterUserData(const UserData& current, const UserData& /*archive*/) { return current; }
+
+    /// Writes the developer's copy.
+    void SaveDevUserData() const;
+    /// Puts the developer's copy in the stored text's place.
+    static void LoadEditorUserData();
+
+private:
+    UserData _data;
+    SafeAction<std::string> _onUserDataArchiveUpdate;
+    DateTime _onSaveDateTime = DateTime::Now();
+};
+
+} // namespace zembrolt

@@ -1,0 +1,55 @@
+#include "core/save/UserData.h"
+
+#include "engine/base/Json.h"
+
+namespace zembrolt {
+
+UserData::UserData(std::string_view jsonString)
+{
+    if (jsonString.empty())
+        return;
+    for (const auto& [key, value] : JsonValue::Parse(jsonString, "UserData").Members()) {
+        if (!value.IsNull())
+            _nameToValue[key] = {value.IsString() ? value.AsString() : value.Dump(), value.IsString()};
+    }
+}
+
+std::string UserData::GetJsonString() const
+{
+    JsonWriter writer;
+    writer.BeginObject();
+    for (const auto& [key, value] : _nameToValue) {
+        writer.Key(key);
+        writer.String(value.Text);
+    }
+    writer.EndObject();
+    return writer.Text();
+}
+
+std::string UserData::GetValue(const std::string& key) const
+{
+    const auto entry = _nameToValue.find(key);
+    return entry == _nameToValue.end() ? std::string() : entry->second.Text;
+}
+
+void UserData::SetValue(const std::string& key, std::string data)
+{
+    _nameToValue[key] = {std::move(data)};
+}
+
+std::vector<std::string> UserData::NonTextKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _nameToValue) {
+        if (!value.IsText)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+void UserData::CheckNullData()
+{
+    std::erase_if(_nameToValue, [](const auto& entry) { return !entry.second.IsText || entry.second.Text.empty(); });
+}
+
+} // namespace zembrolt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zembrolt {
+
+/// Every record's JSON text by its storage key. Its own text is one JSON object that holds those texts as strings.
+class UserData {
+public:
+    UserData() = default;
+    /// Throws FormatError unless the text is a JSON object or empty.
+    explicit UserData(std::string_view jsonString);
+
+    std::string GetJsonString() const;
+
+    /// Empty for a key that is not there.
+    std::string GetValue(const std::string& key) const;
+    void SetValue(const std::string& key, std::string data);
+
+    /// The members that were read as something other than a string, and have not been set since.
+    std::vector<std::string> NonTextKeys() const;
+    /// Drops those, and the empty ones.
+    void CheckNullData();
+
+private:
+    struct Value {
+        std::string Text;
+        bool IsText = true;
+    };
+
+    std::map<std::string, Value> _nameToValue;
+};
+
+} // namespace zembrolt
