@@ -36,7 +36,8 @@ protected:
         _folder.Write("assets/layouts/Scenes/Stage.json", StageLayout);
         _folder.Write("assets/art/icon.svg", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
         _folder.Write("assets/locales/English/all.json", R"({"Greeting": "Hello"})");
-        for (const char* const name : {"data", "fonts", "settings.json"})
+        _folder.Write("assets/data/text_sprites.json", R"({"font": "fonts/Comfortaa-Bold.ttf", "sprites": []})");
+        for (const char* const name : {"fonts", "settings.json"})
             std::filesystem::create_symlink(std::filesystem::absolute("assets") / name, _options.AssetsFolder / name);
     }
 };

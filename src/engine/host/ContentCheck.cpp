@@ -6,6 +6,8 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layout.h"
+#include "engine/services/RemoteConfigService.h"
+#include "engine/text/Font.h"
 
 #include <algorithm>
 
@@ -27,6 +29,8 @@ std::vector<std::string> ContentCheck::Run(const GameDefinition& game)
     ContentCheck check;
     check.Try([&] { Layout::Load("Scenes/" + game.FirstScene); });
     check.Try([&] { Sprite::Load(game.Icon); });
+    check.Try(Font::Main);
+    check.Try(RemoteConfigService::Address);
     check.Try(Localization::CheckTables);
     check.CheckLayouts();
     check.CheckPictures();
