@@ -8,6 +8,9 @@ namespace {
 constexpr int NoWalker = -1;
 /// More than this in one cell is a heap that has only just been spawned, and some of it pushes as well as all.
 constexpr int MaxSeenInCell = 16;
+/// Steering costs more in a throng, where nobody gets far in a step, so it is done less often there.
+constexpr int NearbyPerCoastingStep = 6;
+constexpr int MaxCoastingSteps = 7;
 constexpr float SamePoint = 1e-4f;
 
 /// Two walkers on one point get opposite directions, and different pairs get well scattered ones.
@@ -25,10 +28,16 @@ void Crowd::Step(std::span<Walker* const> walkers, float seconds)
     FillGrid(walkers);
     _velocities.assign(walkers.size(), Vec2(0));
     for (int i = 0; i < std::ssize(walkers); ++i) {
-        if (walkers[i]->IsStopped)
-            continue;
-        FindNeighbours(walkers, i);
-        _velocities[i] = Steer(*walkers[i], _neighbours, seconds);
+        Walker& walker = *walkers[i];
+        if (walker.IsStopped) {
+            walker.CoastingSteps = 0;
+        } else if (walker.CoastingSteps > 0) {
+            --walker.CoastingSteps;
+            _velocities[i] = walker.Velocity;
+        } else {
+            walker.CoastingSteps = std::min(FindNeighbours(walkers, i) / NearbyPerCoastingStep, MaxCoastingSteps);
+            _velocities[i] = Steer(walker, _neighbours, seconds * static_cast<float>(1 + walker.CoastingSteps));
+        }
     }
     for (int i = 0; i < std::ssize(walkers); ++i) {
         walkers[i]->Velocity = _velocities[i];
@@ -61,7 +70,8 @@ glm::ivec2 Crowd::CellAt(Vec2 position) const
     return glm::ivec2(glm::floor(position / _cellSize));
 }
 
-void Crowd::FindNeighbours(std::span<Walker* const> walkers, int index)
+/// Keeps the nearest, and returns how many there were in all.
+int Crowd::FindNeighbours(std::span<Walker* const> walkers, int index)
 {
     const Vec2 position = _entries[index].Position;
     const glm::ivec2 home = CellAt(position);
@@ -75,6 +85,7 @@ void Crowd::FindNeighbours(std::span<Walker* const> walkers, int index)
                 _nearby.emplace_back(squared, other);
         }
     }
+    const int nearbyCount = static_cast<int>(_nearby.size());
     if (_nearby.size() > MaxNeighbours) {
         std::ranges::nth_element(_nearby, _nearby.begin() + MaxNeighbours);
         _nearby.resize(MaxNeighbours);
@@ -87,6 +98,7 @@ void Crowd::FindNeighbours(std::span<Walker* const> walkers, int index)
         _neighbours.push_back(
             {walkers[other], distance > SamePoint ? offset / distance : TieBreak(index, other), distance});
     }
+    return nearbyCount;
 }
 
 } // namespace zembrolt

@@ -25,7 +25,7 @@ private:
     void FillGrid(std::span<Walker* const> walkers);
     static int CellIndex(glm::ivec2 cell);
     glm::ivec2 CellAt(Vec2 position) const;
-    void FindNeighbours(std::span<Walker* const> walkers, int index);
+    int FindNeighbours(std::span<Walker* const> walkers, int index);
 
     float _cellSize = 1;
     std::array<int, GridSide * GridSide> _firstInCell{};

@@ -39,7 +39,10 @@ void NavigationAgent::Load(const JsonValue& properties)
 
 void NavigationAgent::Awake()
 {
-    Process::Local<Navigation>().Agents.emplace_back(this);
+    auto& agents = Process::Local<Navigation>().Agents;
+    // Multiples of the golden ratio spread evenly, and leave the game's random numbers alone.
+    _walker.Temper = glm::fract(static_cast<float>(agents.size()) * std::numbers::phi_v<float>);
+    agents.emplace_back(this);
 }
 
 void NavigationAgent::Modify(DrawState& state) const
@@ -65,6 +68,7 @@ void NavigationAgent::Warp(Vec2 position)
     GetNode().SetWorldPosition(position);
     _walker.Destination.reset();
     _walker.Velocity = Vec2(0);
+    _walker.CoastingSteps = 0;
     _walker.Detour = {};
     _lastStride = Vec2(0);
 }

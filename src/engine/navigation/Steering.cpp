@@ -10,23 +10,29 @@ constexpr float Pi = std::numbers::pi_v<float>;
 
 constexpr float ArrivalDistance = 0.01f;
 /// The seconds in which the velocity follows a change of mind.
-constexpr float ReactionTime = 0.08f;
+constexpr float ReactionTime = 0.06f;
 /// Someone ahead who advances at less than this share of a walker's speed is in its way.
 constexpr float DawdlingShare = 0.6f;
 
+/// Only those who stand are worth walking backwards for; the others will move on.
 constexpr float WidestDetour = Radians(140);
+constexpr float WidestSidestep = Radians(90);
 constexpr float WidestSqueezeTurn = Radians(75);
-/// The frustration at which a walker gives up going round. A ring round its own destination is worth walking along,
-/// since there may be room on the far side; any other wall is quicker to slip through.
+/// The frustration at which a walker gives up going round. Rivals, who are bound for the same destination, stand in a
+/// ring or a line that is worth walking along for a gap; any other wall is quicker to slip through.
 constexpr float Patience = 1;
 constexpr float PatienceAtRing = 7;
-constexpr float RingRadius = 3.5f;
+constexpr float PatienceAtLine = 4;
+/// The share of its patience that it loses each time it has to turn back.
+constexpr float TurningBackCost = 0.3f;
+constexpr float HaltedShare = 0.1f;
+constexpr float RingRadius = 4;
 constexpr float SameDestination = 0.5f;
 /// The distance walked, or not walked, over which a walker becomes as thin as it can.
 constexpr float SqueezeDistance = 0.6f;
-/// The shares of the usual distance that a full squeeze keeps from a stopped rival and from a passer-by.
+/// The shares of the usual distance that a full squeeze keeps from a rival in a ring and from anyone else.
 constexpr float TightestByRival = 0.55f;
-constexpr float TightestByOther = 0.25f;
+constexpr float TightestByOther = 0;
 
 /// Walkers drift apart only from a little closer than they steer, so that a waiting crowd comes to rest.
 constexpr float SeparationShare = 0.9f;
@@ -73,11 +79,12 @@ private:
     };
 
     Vec2 Seek();
-    Vec2 GoRound();
+    Vec2 GoRound(float patience);
     Vec2 SqueezeThrough();
+    std::optional<Vec2> PassEitherSide(float widestTurn);
     std::optional<Vec2> Pass(int side, float widestTurn) const;
     float TurnToPass(int side) const;
-    int NearerSide() const { return TurnToPass(1) <= TurnToPass(-1) ? 1 : -1; }
+    float Stride() const { return _walker.Speed * _seconds; }
     void CastShadows();
     bool IsWayBlocked() const;
     bool IsObstacle(const Walker& other) const;
@@ -113,7 +120,7 @@ Pilot::Pilot(Walker& walker, std::span<const Neighbour> neighbours, float second
 Vec2 Pilot::NextVelocity()
 {
     const Vec2 wanted = Limited(Seek() + Separation(), _walker.Speed);
-    const Vec2 eased = Lerp(_walker.Velocity, wanted, std::min(1.0f, _seconds / ReactionTime));
+    const Vec2 eased = Lerp(_walker.Velocity, wanted, _seconds / (_seconds + ReactionTime));
     if (glm::length(wanted) < RestingSpeed && glm::length(eased) < RestingSpeed)
         return Vec2(0);
     return KeptInBounds(KeptOffStopped(eased));
@@ -125,46 +132,60 @@ Vec2 Pilot::Seek()
         _detour = {};
         return Vec2(0);
     }
-    const float stride = _walker.Speed * _seconds;
-    const float advance = glm::dot(_walker.Velocity, _direct) * _seconds;
-    _detour.Frustration = std::max(0.0f, _detour.Frustration + stride - 2 * std::max(0.0f, advance));
+    const bool isBlocked = IsWayBlocked();
+    const float patience = CurrentPatience();
+    const bool isSqueezing = isBlocked && _detour.Frustration > patience;
+    if (!isSqueezing) {
+        const float advance = std::max(0.0f, glm::dot(_walker.Velocity, _direct) * _seconds);
+        _detour.Frustration = std::max(0.0f, _detour.Frustration + Stride() - 2 * advance);
+        _detour.Squeeze = std::max(0.0f, _detour.Squeeze - Stride() / SqueezeDistance);
+    }
 
     // Slowing down at this rate, the eased velocity does not overshoot.
-    const float speed = std::min(_walker.Speed, _remaining / (3 * ReactionTime));
-    if (!IsWayBlocked()) {
-        _detour.Squeeze = std::max(0.0f, _detour.Squeeze - stride / SqueezeDistance);
-        _detour.Frustration = std::min(_detour.Frustration, CurrentPatience());
+    const float speed = std::min(_walker.Speed, _remaining / (4 * ReactionTime));
+    if (!isBlocked) {
         if (_detour.Frustration == 0)
             _detour.Side = 0;
         return _direct * speed;
     }
     CastShadows();
-    const bool hasGivenUp = _detour.Squeeze > 0 || _detour.Frustration > CurrentPatience();
-    return (hasGivenUp ? SqueezeThrough() : GoRound()) * speed;
+    if (_detour.Side == 0)
+        _detour.Side = TurnToPass(1) <= TurnToPass(-1) ? 1 : -1;
+    return (isSqueezing ? SqueezeThrough() : GoRound(patience)) * speed;
 }
 
-Vec2 Pilot::GoRound()
+Vec2 Pilot::GoRound(float patience)
 {
-    if (_detour.Side == 0)
-        _detour.Side = NearerSide();
-    if (const std::optional<Vec2> heading = Pass(_detour.Side, WidestDetour))
-        return *heading;
-
-    // A dead end. The other side gets one try before the patience is spent.
-    _detour.Side = -_detour.Side;
-    _detour.Frustration += 0.6f * CurrentPatience();
-    return Pass(_detour.Side, WidestDetour).value_or(Vec2(0));
+    const bool isByStanding = std::ranges::any_of(
+        _neighbours, [](const Neighbour& near) { return near.Other->IsStopped || near.Other->Detour.Squeeze > 0; });
+    const int side = _detour.Side;
+    const std::optional<Vec2> heading = PassEitherSide(isByStanding ? WidestDetour : WidestSidestep);
+    if (_detour.Side != side)
+        _detour.Frustration += TurningBackCost * patience;
+    return heading.value_or(Vec2(0));
 }
 
 // Only headings that lead nearer are taken, so a walker that cannot get through comes to a standstill.
 Vec2 Pilot::SqueezeThrough()
 {
-    _detour.Side = NearerSide();
-    const std::optional<Vec2> heading = Pass(_detour.Side, WidestSqueezeTurn);
+    const std::optional<Vec2> heading = PassEitherSide(WidestSqueezeTurn);
     const float directness = heading ? glm::dot(*heading, _direct) : 0;
-    if (directness < DawdlingShare || _detour.Squeeze == 0)
-        _detour.Squeeze = std::min(1.0f, _detour.Squeeze + _walker.Speed * _seconds / SqueezeDistance);
+    if (directness < DawdlingShare)
+        _detour.Squeeze = std::min(1.0f, _detour.Squeeze + Stride() / SqueezeDistance);
     return heading.value_or(Vec2(0)) * directness;
+}
+
+/// Changes sides only at a dead end, and only after it has come to a halt there.
+std::optional<Vec2> Pilot::PassEitherSide(float widestTurn)
+{
+    if (const std::optional<Vec2> heading = Pass(_detour.Side, widestTurn))
+        return heading;
+    if (glm::length(_walker.Velocity) > HaltedShare * _walker.Speed)
+        return std::nullopt;
+    const std::optional<Vec2> heading = Pass(-_detour.Side, widestTurn);
+    if (heading)
+        _detour.Side = -_detour.Side;
+    return heading;
 }
 
 std::optional<Vec2> Pilot::Pass(int side, float widestTurn) const
@@ -227,15 +248,18 @@ bool Pilot::IsWayBlocked() const
 
 bool Pilot::IsObstacle(const Walker& other) const
 {
-    return other.IsStopped || glm::dot(other.Velocity, _direct) < DawdlingShare * _walker.Speed;
+    if (other.IsStopped)
+        return true;
+    const float pace = DawdlingShare * _walker.Speed;
+    const bool isGoingRoundToo = _detour.Side != 0 && other.Detour.Side == _detour.Side && AreRivals(_walker, other);
+    return (isGoingRoundToo ? glm::length(other.Velocity) : glm::dot(other.Velocity, _direct)) < pace;
 }
 
 float Pilot::CurrentPatience() const
 {
-    const bool isAtRing = _remaining < RingRadius && std::ranges::any_of(_neighbours, [this](const Neighbour& near) {
-                              return AreRivals(_walker, *near.Other);
-                          });
-    return isAtRing ? PatienceAtRing : Patience;
+    if (std::ranges::none_of(_neighbours, [this](const Neighbour& near) { return AreRivals(_walker, *near.Other); }))
+        return Patience;
+    return _remaining < RingRadius ? PatienceAtRing : Lerp(Patience, PatienceAtLine, _walker.Temper);
 }
 
 /// The distance to keep between the centres. Rivals queue behind one another instead of squeezing past.
@@ -259,7 +283,8 @@ Vec2 Pilot::Separation() const
         const float clearance = Clearance(*other, std::max(_detour.Squeeze, other->Detour.Squeeze));
         push -= direction * std::max(0.0f, clearance * SeparationShare - distance);
     }
-    return push * SeparationRate * std::max(1.0f, _walker.Speed);
+    // Any faster, and the two would overshoot within the step.
+    return push * std::min(SeparationRate * std::max(1.0f, _walker.Speed), 0.25f / _seconds);
 }
 
 // One that already overlaps a stopped walker is not thrown out; it only gets no deeper.

@@ -17,7 +17,7 @@ struct Neighbour {
     float Distance;
 };
 
-/// The walker's velocity for the next step, among at most MaxNeighbours others. Updates its detour.
+/// The walker's velocity for the next so many seconds, among at most MaxNeighbours others. Updates its detour.
 ///
 /// It heads for its destination and turns just far enough to pass those who stand or dawdle in its way. When going
 /// round leads nowhere it squeezes between them, and when even that fails it waits. Walkers that overlap drift apart.

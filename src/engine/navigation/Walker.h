@@ -26,7 +26,11 @@ struct Walker {
     float Speed = 1;
     Rect Bounds{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
     bool IsStopped = false;
+    /// From 0 to 1, how long it keeps looking for a gap. Walkers differ, or they would all give up at one spot.
+    float Temper = 0.5f;
     zembrolt::Detour Detour;
+    /// The steps for which it keeps its velocity before it steers again.
+    int CoastingSteps = 0;
 };
 
 } // namespace zembrolt
