@@ -10,54 +10,61 @@ constexpr int Margin = static_cast<int>(DistanceField::Reach * Em) + 1;
 /// No stroke is so thick that more depth would be needed.
 constexpr float Depth = 0.08f;
 constexpr float Step = (DistanceField::Reach + Depth) / 255;
-constexpr float Far = 1e6f;
+constexpr float Half = 127.5f;
 
-/// Along one row or column, gives each cell the least of any cell's value plus the squared distance to it. Each
-/// value is the tip of a parabola, and the answer is their lower envelope.
-class EnvelopeFinder {
+/// For each cell of a grid, the nearest point of the glyph's edge.
+class EdgeMap {
 public:
-    explicit EnvelopeFinder(int longest) : _parabolas(longest) {}
+    EdgeMap(int width, int height) : _width(width), _height(height), _cells(static_cast<std::size_t>(width) * height) {}
 
-    void Apply(float* cells, int count, int stride)
+    /// Two neighbours with the edge between them: their coverage tells where it runs, to a fraction of a pixel.
+    void AddCrossing(int x, int y, int stepX, int stepY, float from, float to)
     {
-        Parabola* const first = _parabolas.data();
-        Parabola* last = first;
-        *last = {0, cells[0], -Far * Far};
-        for (int i = 1; i < count; ++i) {
-            Parabola next{static_cast<float>(i), cells[i * stride], 0};
-            for (;; --last) {
-                next.From = (next.Value - last->Value) / (2 * (next.At - last->At)) + (next.At + last->At) / 2;
-                if (next.From > last->From)
-                    break;
+        if ((from > Half) == (to > Half))
+            return;
+        const float share = (Half - from) / (to - from);
+        const Cell edge{x + stepX * share, y + stepY * share};
+        Offer(x, y, edge);
+        Offer(x + stepX, y + stepY, edge);
+    }
+
+    /// Hands the points on from cell to cell, down the rows or up them, and both ways along each.
+    void Sweep(int step)
+    {
+        for (int y = step > 0 ? 1 : _height - 2; y >= 0 && y < _height; y += step) {
+            const Cell* const row = &_cells[y * _width];
+            const Cell* const before = row - step * _width;
+            for (int x = 0; x < _width; ++x) {
+                Offer(x, y, before[x]);
+                if (x > 0)
+                    Offer(x, y, row[x - 1]);
             }
-            *++last = next;
-        }
-        const Parabola* lowest = first;
-        for (int i = 0; i < count; ++i) {
-            while (lowest != last && lowest[1].From < i)
-                ++lowest;
-            cells[i * stride] = lowest->Value + (i - lowest->At) * (i - lowest->At);
+            for (int x = _width - 2; x >= 0; --x)
+                Offer(x, y, row[x + 1]);
         }
     }
 
+    float Distance(int x, int y) const { return std::sqrt(_cells[y * _width + x].SquaredDistance); }
+
 private:
-    struct Parabola {
-        float At;
-        float Value;
-        float From;
+    struct Cell {
+        float X = 1e6f;
+        float Y = 1e6f;
+        float SquaredDistance = 1e12f;
     };
 
-    std::vector<Parabola> _parabolas;
-};
+    void Offer(int x, int y, const Cell& edge)
+    {
+        const float squaredDistance = (edge.X - x) * (edge.X - x) + (edge.Y - y) * (edge.Y - y);
+        Cell& cell = _cells[y * _width + x];
+        if (squaredDistance < cell.SquaredDistance)
+            cell = {edge.X, edge.Y, squaredDistance};
+    }
 
-void SpreadSquaredDistances(std::vector<float>& cells, int width, int height)
-{
-    EnvelopeFinder finder(std::max(width, height));
-    for (int x = 0; x < width; ++x)
-        finder.Apply(&cells[x], height, width);
-    for (int y = 0; y < height; ++y)
-        finder.Apply(&cells[y * width], width, 1);
-}
+    int _width;
+    int _height;
+    std::vector<Cell> _cells;
+};
 
 } // namespace
 
@@ -65,25 +72,27 @@ DistanceField::DistanceField(const GlyphCoverage& coverage)
     : _width(coverage.Width + 2 * Margin), _height(coverage.Height + 2 * Margin),
       _origin(coverage.Origin + Vec2(Margin)), _distances(static_cast<std::size_t>(_width) * _height)
 {
-    std::vector<float> toInk(_distances.size(), Far);
-    std::vector<float> toPaper(_distances.size(), 0);
-    for (int y = 0; y < coverage.Height; ++y) {
-        for (int x = 0; x < coverage.Width; ++x) {
-            const int value = coverage.Values[y * coverage.Width + x];
-            const int cell = (y + Margin) * _width + x + Margin;
-            // In a pixel that is partly covered, the share tells how far the edge is from its middle.
-            const float outside = 0.5f - value / 255.0f;
-            if (value > 0) {
-                toInk[cell] = outside > 0 ? outside * outside : 0;
-                toPaper[cell] = value == 255 ? Far : outside < 0 ? outside * outside : 0;
-            }
+    const auto ink = [&](int x, int y) -> float {
+        x -= Margin;
+        y -= Margin;
+        return x >= 0 && y >= 0 && x < coverage.Width && y < coverage.Height ? coverage.Values[y * coverage.Width + x]
+                                                                             : 0;
+    };
+    EdgeMap edges(_width, _height);
+    for (int y = Margin - 1; y < _height - Margin; ++y) {
+        for (int x = Margin - 1; x < _width - Margin; ++x) {
+            edges.AddCrossing(x, y, 1, 0, ink(x, y), ink(x + 1, y));
+            edges.AddCrossing(x, y, 0, 1, ink(x, y), ink(x, y + 1));
         }
     }
-    SpreadSquaredDistances(toInk, _width, _height);
-    SpreadSquaredDistances(toPaper, _width, _height);
-    for (std::size_t cell = 0; cell < _distances.size(); ++cell) {
-        const float distance = (std::sqrt(toInk[cell]) - std::sqrt(toPaper[cell])) / Em;
-        _distances[cell] = static_cast<std::uint8_t>(std::clamp((distance + Depth) / Step + 0.5f, 0.0f, 255.0f));
+    edges.Sweep(1);
+    edges.Sweep(-1);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            const float distance = edges.Distance(x, y) / (ink(x, y) > Half ? -Em : Em);
+            _distances[y * _width + x] =
+                static_cast<std::uint8_t>(std::clamp((distance + Depth) / Step + 0.5f, 0.0f, 255.0f));
+        }
     }
 }
 

@@ -28,7 +28,7 @@ struct Glyph::Shape {
 };
 
 Glyph::Glyph(const FontFace& face, char32_t code)
-    : _face(face), _code(code), _advance(face.Advance(code) + ExtraWeight / 2), _bounds(face.Bounds(code))
+    : _face(face), _code(code), _advance(face.Advance(code) + ExtraWeight), _bounds(face.Bounds(code))
 {
 }
 
