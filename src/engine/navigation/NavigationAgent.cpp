@@ -73,11 +73,6 @@ void NavigationAgent::Warp(Vec2 position)
     _lastStride = Vec2(0);
 }
 
-Vec2 NavigationAgent::DrawnPosition() const
-{
-    return GetNode().WorldPosition() + DrawnOffset();
-}
-
 void NavigationAgent::StepAll()
 {
     auto& [agents, activeAgents, walkers, crowd] = Process::Local<Navigation>();

@@ -27,9 +27,6 @@ public:
     /// Puts the node at a world position at once and forgets the destination.
     void Warp(Vec2 position);
 
-    /// Its world position at this frame's time, between the last two fixed steps.
-    Vec2 DrawnPosition() const;
-
     /// One fixed step of every active agent, for the Engine.
     static void StepAll();
 

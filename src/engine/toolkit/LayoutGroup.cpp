@@ -2,6 +2,7 @@
 
 #include "engine/base/Process.h"
 #include "engine/base/Records.h"
+#include "engine/render/Choice.h"
 
 #include <algorithm>
 
@@ -27,16 +28,6 @@ void Settle(const Groups& groups, Predicate takesPart)
                 hasResized |= group->Arrange();
         }
     }
-}
-
-Vec2 ReadAlignment(const JsonValue& json)
-{
-    static constexpr std::array<std::string_view, 9> Names{
-        "bottom-left", "bottom", "bottom-right", "left", "center", "right", "top-left", "top", "top-right"};
-    const auto index = std::ranges::find(Names, json.AsString()) - Names.begin();
-    if (index == std::ssize(Names))
-        json.Fail(fmt::format("one of {}", fmt::join(Names, ", ")));
-    return Vec2(index % 3, index / 3) * 0.5f;
 }
 
 void PutCorner(Node& item, Vec2 bottomLeft)
@@ -72,8 +63,17 @@ void LayoutGroup::LoadCommon(const JsonValue& properties)
 {
     properties.Read("spacing", _spacing);
     properties.Read("shrink", _shrinks);
-    if (const std::optional<JsonValue> align = properties.Find("align"))
-        _alignment = ReadAlignment(*align);
+    ReadChoice(properties, "align", _alignment,
+               {{"center", {0.5f, 0.5f}},
+                {"top", {0.5f, 1}},
+                {"bottom", {0.5f, 0}},
+                {"left", {0, 0.5f}},
+                {"right", {1, 0.5f}},
+                {"top-left", {0, 1}},
+                {"top-right", {1, 1}},
+                {"bottom-left", {0, 0}},
+                {"bottom-right", {1, 0}}});
+    ReadChoice(properties, "fit", _fits, {{"width", {true, false}}, {"height", {false, true}}, {"both", {true, true}}});
     if (const std::optional<JsonValue> padding = properties.Find("padding")) {
         const auto sides =
             padding->IsNumber() ? std::vector<float>(4, padding->As<float>()) : padding->As<std::vector<float>>();
@@ -81,12 +81,6 @@ void LayoutGroup::LoadCommon(const JsonValue& properties)
             padding->Fail("a number or [left, top, right, bottom]");
         _paddingMin = {sides[0], sides[3]};
         _paddingMax = {sides[2], sides[1]};
-    }
-    if (const std::optional<JsonValue> fit = properties.Find("fit")) {
-        _fitsWidth = fit->AsString() == "width" || fit->AsString() == "both";
-        _fitsHeight = fit->AsString() == "height" || fit->AsString() == "both";
-        if (!_fitsWidth && !_fitsHeight)
-            fit->Fail("width, height or both");
     }
 }
 
@@ -103,7 +97,7 @@ bool LayoutGroup::Arrange()
     const Vec2 needed = content + _paddingMin + _paddingMax;
 
     const Vec2 oldSize = node.Size();
-    const Vec2 size(_fitsWidth ? needed.x : oldSize.x, _fitsHeight ? needed.y : oldSize.y);
+    const Vec2 size(_fits.x ? needed.x : oldSize.x, _fits.y ? needed.y : oldSize.y);
     const bool isResized = glm::distance(size, oldSize) > SizeTolerance;
     if (isResized)
         node.SetSize(size);

@@ -13,8 +13,10 @@ namespace zembrolt {
 ///     "padding"   one number, or [left, top, right, bottom]
 ///     "align"     where the children gather: center (the default), top, bottom, left, right, top-left, top-right,
 ///                 bottom-left or bottom-right
-///     "fit"       width, height or both: the node takes the size of its content, growing about its pivot
-///     "shrink"    true to scale the group's own node down, as far as needed for the content to fit in its size
+///     "fit"       width, height or both: the node takes the size of its content, growing about its pivot; its
+///                 children must not stretch on that axis
+///     "shrink"    true to scale the group's own node down, as far as needed for the content to fit in its size; it
+///                 then owns that scale, so animate a parent instead
 class LayoutGroup : public Component {
 public:
     void Load(const JsonValue& properties) override;
@@ -44,8 +46,7 @@ private:
     Vec2 _paddingMin{0};
     Vec2 _paddingMax{0};
     Vec2 _alignment{0.5f};
-    bool _fitsWidth = false;
-    bool _fitsHeight = false;
+    glm::bvec2 _fits{false};
     bool _shrinks = false;
     std::vector<Node*> _items;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Records.h"
 #include "engine/base/Time.h"
+#include "engine/render/Choice.h"
 
 #include <algorithm>
 
@@ -25,11 +26,7 @@ void ScrollView::Load(const JsonValue& properties)
     std::string content = "content";
     properties.Read("content", content);
     _content = Require(content);
-    if (const std::optional<JsonValue> axis = properties.Find("axis")) {
-        if (axis->AsString() != "horizontal" && axis->AsString() != "vertical")
-            axis->Fail("horizontal or vertical");
-        _axis = axis->AsString() == "horizontal" ? 0 : 1;
-    }
+    ReadChoice(properties, "axis", _axis, {{"horizontal", 0}, {"vertical", 1}});
 }
 
 void ScrollView::Update()
