@@ -1,0 +1,98 @@
+#include "battle/types/WarriorData.h"
+
+namespace zembrolt {
+
+namespace {
+
+struct WarriorUnitDataSaveFormat {
+    zembrolt::UniverseType UniverseType{};
+    WarriorType WarriorUnitType{};
+    zembrolt::CultureType CultureType{};
+    bool IsAllie = false;
+};
+BOOST_DESCRIBE_STRUCT(WarriorUnitDataSaveFormat, (), (UniverseType, WarriorUnitType, CultureType, IsAllie))
+
+struct PersonalAttributesDataSaveFormat {
+    float Health = 0;
+    float Defence = 0;
+    float Damage = 0;
+    float Speed = 0;
+    float AttackRange = 0;
+    float ImpactRadius = 0;
+};
+BOOST_DESCRIBE_STRUCT(PersonalAttributesDataSaveFormat, (), (Health, Defence, Damage, Speed, AttackRange, ImpactRadius))
+
+} // namespace
+
+std::string WarriorUnitData::ToString() const
+{
+    return fmt::format("WarriorUnitType {}\nUniverseType {}\nCultureType {}\nIsAllie {}", WarriorType, UniverseType,
+                       CultureType, IsAllie ? "True" : "False");
+}
+
+void ReadJson(const JsonValue& json, WarriorUnitData& unit)
+{
+    const auto saved = json.As<WarriorUnitDataSaveFormat>();
+    unit = {saved.UniverseType, saved.CultureType, saved.WarriorUnitType, saved.IsAllie};
+}
+
+void WriteJson(JsonWriter& writer, const WarriorUnitData& unit)
+{
+    WriteJson(writer, WarriorUnitDataSaveFormat{unit.UniverseType, unit.WarriorType, unit.CultureType, unit.IsAllie});
+}
+
+void PersonalAttributesData::Upgrade(float health, float defence, float damage)
+{
+    Health += health;
+    Defence += defence;
+    AttackDamage += damage;
+}
+
+bool PersonalAttributesData::IsSound() const
+{
+    return Health > 0 && Defence >= 0 && AttackDamage >= 0 && Speed > 0 && AttackRange > 0;
+}
+
+std::string PersonalAttributesData::ToString() const
+{
+    return fmt::format("Health: {}\nDefence: {}\nAttackDamage: {}\nSpeed: {}\nAttackRange: {}\nImpactRadius: {}",
+                       Health, Defence, AttackDamage, Speed, AttackRange, ImpactRadius);
+}
+
+void ReadJson(const JsonValue& json, PersonalAttributesData& attributes)
+{
+    const auto saved = json.As<PersonalAttributesDataSaveFormat>();
+    attributes = {saved.Health, saved.Defence, saved.Damage, saved.Speed, saved.AttackRange, saved.ImpactRadius};
+}
+
+void WriteJson(JsonWriter& writer, const PersonalAttributesData& attributes)
+{
+    WriteJson(writer,
+              PersonalAttributesDataSaveFormat{attributes.Health, attributes.Defence, attributes.AttackDamage,
+                                               attributes.Speed, attributes.AttackRange, attributes.ImpactRadius});
+}
+
+std::string WarriorsMarketData::ToString() const
+{
+    return fmt::format("UnlockCost: {}\nKillRewardCost: {}\nProgressXp: {}\nEnergyCost: {}", UnlockCost, KillRewardCost,
+                       ProgressXp, EnergyCost);
+}
+
+bool WarriorElementData::IsSound() const
+{
+    const auto& [unlockCost, killRewardCost, progressXp, energyCost] = WarriorsMarketData;
+    return AttributesData.IsSound() && unlockCost >= 0 && killRewardCost >= 0 && progressXp >= 0 && energyCost >= 0;
+}
+
+std::string WarriorElementData::ToString() const
+{
+    return fmt::format("AttributesData: {}\nWarriorsMarketData: {}", AttributesData.ToString(),
+                       WarriorsMarketData.ToString());
+}
+
+std::string WarriorCountingServerData::ToString() const
+{
+    return fmt::format("CultureType: {}\n| WarriorType: {}\n| Count: {}", CultureType, WarriorType, Count);
+}
+
+} // namespace zembrolt

@@ -1,0 +1,93 @@
+#include "core/save/DataManager.h"
+
+#include "core/save/CommonHoldmark.h"
+#include "engine/prefs/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace zembrolt {
+namespace {
+
+using DataManagerTest = EngineTest;
+
+TEST_F(DataManagerTest, NestsRecordsAsStringsAndLeavesEmptyOnesOut)
+{
+    std::vector<std::string> changedKeys;
+    Keep(CommonHoldmark::OnDataChanged().Subscribe([&](const std::string& key) { changedKeys.push_back(key); }));
+    DataManager store;
+    EXPECT_FALSE(Prefs::HasKey("UserData"));
+
+    store.SetDataValue("A", R"({"x":1})", true);
+    store.SetDataValue("B", "2", true);
+    store.SetDataValue("B", "", true);
+    EXPECT_FALSE(store.Contains("B"));
+    EXPECT_EQ(Prefs::GetString("UserData"), R"({"A":"{\"x\":1}"})");
+    EXPECT_EQ(changedKeys, std::vector<std::string>(3, "UserData"));
+}
+
+TEST_F(DataManagerTest, AnUnforcedChangeSoonAfterAWriteWaitsForTheNext)
+{
+    DataManager store;
+    Wait(0.2);
+    store.SetDataValue("A", "1", false);
+    Wait(0.05);
+    store.SetDataValue("B", "2", false);
+    EXPECT_EQ(Prefs::GetString("UserData"), R"({"A":"1"})");
+    store.SetDataValue("C", "3", true);
+    EXPECT_EQ(Prefs::GetString("UserData"), R"({"A":"1","B":"2","C":"3"})");
+}
+
+TEST_F(DataManagerTest, ADamagedStoreSurvivesTheNextWrite)
+{
+    for (const char* text : {R"({"A":"1)", "[1]", "null"}) {
+        Prefs::SetString("UserData", text);
+        DataManager().SetDataValue("B", "2", true);
+        EXPECT_EQ(_log.TakeWarnings("Data was damaged, creating new clear data"), 1);
+        EXPECT_EQ(Prefs::GetString("UserData"), R"({"B":"2"})");
+        EXPECT_EQ(Prefs::GetString("UserDataDamaged"), text);
+    }
+}
+
+TEST_F(DataManagerTest, AMemberThatIsNoStringIsReadThenSetAside)
+{
+    Prefs::SetString("UserData", R"({"A":{"x":1},"B":null,"C":"3"})");
+    DataManager store;
+    EXPECT_EQ(store.GetDataValue("A"), R"({"x":1})");
+    store.SaveData();
+    EXPECT_EQ(Prefs::GetString("UserData"), R"({"C":"3"})");
+    EXPECT_EQ(Prefs::GetString("ADamaged"), R"({"x":1})");
+}
+
+TEST_F(DataManagerTest, MarkersLoadTheDevelopersCopyOrEraseEverything)
+{
+    DataManager store;
+    store.SetDataValue("A", "copied", true);
+    store.SaveDevUserData();
+    store.SetDataValue("A", "later", true);
+
+    Prefs::SetString("UserDataLoadFromDev", "");
+    EXPECT_EQ(DataManager().GetDataValue("A"), "copied");
+    EXPECT_FALSE(Prefs::HasKey("UserDataLoadFromDev"));
+
+    Prefs::SetString("UserDataLoadFromDev", "");
+    Prefs::SetString("UserDataClear", "");
+    EXPECT_FALSE(DataManager().Contains("A"));
+    EXPECT_FALSE(Prefs::HasKey("UserDataClear") || Prefs::HasKey("UserDataDevArchive"));
+
+    Prefs::SetString("UserDataLoadFromDev", "");
+    EXPECT_FALSE(DataManager().Contains("A"));
+    EXPECT_EQ(_log.TakeWarnings("damaged"), 0);
+}
+
+TEST_F(DataManagerTest, ServerDataIsReadFromItsOwnKeyAndArchivedOnRequest)
+{
+    Prefs::SetString("UserDataServer", R"({"A":"1"})");
+    DataManager store(true);
+    std::string archived;
+    Keep(store.OnUserDataArchiveUpdate().Subscribe([&](const std::string& text) { archived = text; }));
+    store.SetUserDataArchive();
+    EXPECT_EQ(archived, R"({"A":"1"})");
+    EXPECT_FALSE(DataManager().Contains("A"));
+}
+
+} // namespace
+} // namespace zembrolt
