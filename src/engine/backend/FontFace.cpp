@@ -93,7 +93,8 @@ float FontFace::Kerning(char32_t left, char32_t right) const
     };
     const auto a = static_cast<Uint16>(left);
     const auto b = static_cast<Uint16>(right);
-    const int kerning = width({' ', a, b, ' ', 0}) + width({' ', ' ', 0}) - width({' ', a, ' ', 0}) - width({' ', b, ' ', 0});
+    const int kerning =
+        width({' ', a, b, ' ', 0}) + width({' ', ' ', 0}) - width({' ', a, ' ', 0}) - width({' ', b, ' ', 0});
     return static_cast<float>(kerning) / MeasuringSize;
 }
 

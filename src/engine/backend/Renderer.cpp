@@ -97,7 +97,8 @@ struct Renderer::State {
         const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
         SDL_RenderSetClipRect(Sdl.get(), &clip);
         SDL_SetTextureBlendMode(Batch.Texture, Batch.IsOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const int result = SDL_RenderGeometry(Sdl.get(), Batch.Texture, Vertices.data(), static_cast<int>(Vertices.size()),
+        const int result =
+            SDL_RenderGeometry(Sdl.get(), Batch.Texture, Vertices.data(), static_cast<int>(Vertices.size()),
                                Indices.data(), static_cast<int>(Indices.size()));
         Vertices.clear();
         Indices.clear();

@@ -18,7 +18,8 @@ constexpr std::size_t LargestIdleArea = 1024 * 1024;
 
 bool IsBig(const Raster& raster)
 {
-    return std::max(raster.Width, raster.Height) > LargestSharedSide || raster.Width * raster.Height > LargestSharedArea;
+    return std::max(raster.Width, raster.Height) > LargestSharedSide ||
+           raster.Width * raster.Height > LargestSharedArea;
 }
 
 int WidthOf(const Raster& raster)
@@ -97,7 +98,8 @@ bool TextureCache::FindAll(std::span<const Quad> quads, std::size_t pageLimit)
 {
     _regions.clear();
     for (const Quad& quad : quads) {
-        const std::optional<TextureRegion> region = IsBig(quad.Look) ? FindOwn(quad.Look) : FindShared(quad.Look, pageLimit);
+        const std::optional<TextureRegion> region =
+            IsBig(quad.Look) ? FindOwn(quad.Look) : FindShared(quad.Look, pageLimit);
         if (!region)
             return false;
         _regions.push_back(*region);

@@ -1,6 +1,5 @@
 #include "engine/render/Mask.h"
 
-
 namespace zembrolt {
 
 ZEMBROLT_COMPONENT(Mask);

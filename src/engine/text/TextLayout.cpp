@@ -119,7 +119,8 @@ private:
         } else if (tag.Kind == Tag::EndSize) {
             _sizes.resize(std::max<std::size_t>(_sizes.size() - 1, 1));
         } else if (const Sprite icon = _font.Icon(tag.Number)) {
-            _pieces.push_back({.Mark = {.Icon = icon, .Size = size}, .Advance = (IconWidth(icon) + 2 * IconGap) * size});
+            _pieces.push_back(
+                {.Mark = {.Icon = icon, .Size = size}, .Advance = (IconWidth(icon) + 2 * IconGap) * size});
         } else {
             _lacksGlyph = true;
         }
