@@ -1,0 +1,28 @@
+#include "ui/camera/CommonCameraData.h"
+
+#include <algorithm>
+
+namespace zembrolt {
+
+const ScreenOptimizationByScreenData* ScreenOptimizationData::GetData(ScreenType screenType) const
+{
+    const auto found = std::ranges::find(Data, screenType, &ScreenOptimizationByScreenData::ScreenType);
+    return found == Data.end() ? nullptr : &*found;
+}
+
+bool CommonCameraData::IsOptimizeScreenWidthNeeded() const
+{
+    return ScreenOptimizationData && (ScreenOptimizationData->GetData(ScreenType::TallScreen) ||
+                                      ScreenOptimizationData->GetData(ScreenType::WideScreen));
+}
+
+Vec3 CommonCameraData::GetChangedData(Vec3 targetPosition, Vec3 currentPosition) const
+{
+    for (int axis = 0; axis < Vec3::length(); ++axis) {
+        if (IsAxisChangeable[axis] != 0)
+            currentPosition[axis] = targetPosition[axis];
+    }
+    return currentPosition;
+}
+
+} // namespace zembrolt
