@@ -3,7 +3,7 @@
 namespace zembrolt {
 
 DeviceSettingsDataManager::DeviceSettingsDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, "DeviceSettingsDataManager")
+    : BaseDataManager(dataManager, StorageKey)
 {
 }
 

@@ -23,6 +23,8 @@ using IDeviceSettingsData = const DeviceSettingsData;
 /// language is empty until one is chosen.
 class DeviceSettingsDataManager final : public BaseDataManager<DeviceSettingsData, DeviceSettingsDataSaveFormat> {
 public:
+    static constexpr const char* StorageKey = "DeviceSettingsDataManager";
+
     explicit DeviceSettingsDataManager(IDataManager& dataManager);
 
     void ChangeVibrationState(bool state);
