@@ -1,0 +1,59 @@
+#include "battle/runtime/EnemyBattleDataManager.h"
+
+namespace zembrolt {
+namespace {
+
+/// More battles than anybody fights, and far enough from the end of 32 bits to go on counting.
+constexpr int MostBattles = 1'000'000'000;
+
+void Validate(const EnemyBattleDataSaveFormat& record)
+{
+    for (const int count : {record.WaveIndex, record.PlayerDefeatsCount, record.PlayerWinCount})
+        RecordMustHold(count >= 0 && count <= MostBattles, "counts of battles that can have been fought");
+}
+
+} // namespace
+
+EnemyBattleData::EnemyBattleData(const EnemyBattleDataSaveFormat& data)
+    : WaveIndexLocal(data.WaveIndex), WaveDifficultyLocal(data.WaveDifficulty),
+      PlayerDefeatsCountLocal(data.PlayerDefeatsCount), PlayerWinCountLocal(data.PlayerWinCount)
+{
+}
+
+EnemyBattleData::operator EnemyBattleDataSaveFormat() const
+{
+    return {WaveIndexLocal.Value(), WaveDifficultyLocal, PlayerDefeatsCountLocal, PlayerWinCountLocal};
+}
+
+EnemyBattleDataManager::EnemyBattleDataManager(IDataManager& dataManager)
+    : BaseDataManager(dataManager, "EnemyBattleDataManager", Validate)
+{
+}
+
+void EnemyBattleDataManager::IncreaseWaveIndex()
+{
+    LocalData().WaveIndexLocal.SetValue(Data().WaveIndex().Value() + 1);
+    SaveData();
+}
+
+void EnemyBattleDataManager::IncreasePlayerWinCount()
+{
+    LocalData().PlayerDefeatsCountLocal = 0;
+    ++LocalData().PlayerWinCountLocal;
+    SaveData();
+}
+
+void EnemyBattleDataManager::IncreasePlayerDefeatsCount()
+{
+    ++LocalData().PlayerDefeatsCountLocal;
+    LocalData().PlayerWinCountLocal = 0;
+    SaveData();
+}
+
+void EnemyBattleDataManager::SetWaveDifficulty(WaveDifficulty difficulty)
+{
+    LocalData().WaveDifficultyLocal = difficulty;
+    SaveData();
+}
+
+} // namespace zembrolt
