@@ -6,6 +6,7 @@ namespace zembrolt {
 
 class Button;
 class CollectableAnimationUiFactory;
+class Currency;
 class IBattleProcessManager;
 class ICurrenciesDataManager;
 class Text;
@@ -31,6 +32,7 @@ private:
 
     void SetView();
     void CollectCoins();
+    void FlyCoins(const Currency& payout);
 
     Text* _collectedCoinsAmount = nullptr;
     Text* _premiumCoinsAmount = nullptr;
@@ -40,11 +42,13 @@ private:
     Button* _collectCoinsButton = nullptr;
     Node* _winBeltImage = nullptr;
     Node* _loseBeltImage = nullptr;
+    Node* _winRays = nullptr;
     Node* _premiumContainer = nullptr;
+    float _raysTurnSeconds = 0;
 
     std::shared_ptr<const BattleCompletePopupData> _data;
-    /// Whether this opening pays double: what was shown is paid, even if premium ends while the popup waits.
-    bool _isPremium = false;
+    /// A bonus that was shown is paid, even if premium ends while the popup waits.
+    bool _wasPremiumShown = false;
 };
 
 } // namespace zembrolt

@@ -1,0 +1,88 @@
+#include "battle/progress/LevelUpPanel.h"
+
+#include "battle/currency_service/CurrenciesManager.h"
+#include "battle/progress/UserProgressManager.h"
+#include "core/commands/Run.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "ui/collectables/CollectableAnimationUiFactory.h"
+#include "ui/sound/ISoundManager.h"
+
+namespace zembrolt {
+namespace {
+
+constexpr float FadeSeconds = 1;
+constexpr float StaySeconds = 1;
+constexpr float ParticleSeconds = 1.2f;
+
+} // namespace
+
+ZEMBROLT_COMPONENT(LevelUpPanel);
+
+void LevelUpPanel::Load(const JsonValue& properties)
+{
+    AnimatedPanel::Load(properties);
+    _currencyText = Require<Text>("currencyText");
+    _levelText = Require<Text>("levelText");
+    _particleObject = Require("particleObject");
+    _targetTransform = Require("targetTransform");
+}
+
+void LevelUpPanel::Init(ISoundManager& soundManager, ICurrenciesManager& currenciesManager,
+                        IUserProgressManager& userProgressManager,
+                        CollectableAnimationUiFactory& collectableAnimationUiFactory)
+{
+    AnimatedPanel::Init();
+    _soundManager = &soundManager;
+    _currenciesManager = &currenciesManager;
+    _userProgressManager = &userProgressManager;
+    _collectableAnimationUiFactory = collectableAnimationUiFactory;
+    _levelSubscription = userProgressManager.DataManager().Data().Level().Subscribe([this] { OnLevelUp(); });
+}
+
+void LevelUpPanel::OnLevelUp()
+{
+    const int diamonds = _userProgressManager->GetProgressServerData().Diamonds;
+    // A banner that is up goes on showing what it will pay.
+    if (!std::exchange(_isShowing, true)) {
+        _currencyText->SetText(fmt::format("+{} <sprite=1>", diamonds));
+        _levelText->SetText(fmt::to_string(_userProgressManager->DataManager().Data().Level().Value()));
+        _grant = PendingGrant::Begin();
+    }
+    ShowWithFadeAnimation([this, diamonds] { FlyDiamonds(diamonds); }, [this] { SendParticle(); }, FadeSeconds,
+                          StaySeconds);
+}
+
+void LevelUpPanel::OnAnimationStartFailed()
+{
+    _currenciesManager->AddCurrency(CurrencyType::HardCurrency, _userProgressManager->GetProgressServerData().Diamonds);
+}
+
+void LevelUpPanel::SendParticle()
+{
+    _particleObject->SetActive(true);
+    Keep(TweenMove(*_particleObject, _targetTransform->WorldPosition(), ParticleSeconds)
+             .SetEase(Ease::Linear)
+             .OnComplete([this, home = _particleObject->AnchoredPosition()] {
+                 _particleObject->SetAnchoredPosition(home);
+                 _particleObject->SetActive(false);
+             })
+             .Play());
+}
+
+void LevelUpPanel::FlyDiamonds(int diamonds)
+{
+    _isShowing = false;
+    _grant.Release();
+    if (!_collectableAnimationUiFactory)
+        return;
+    const auto pay = Guard([this, diamonds] {
+        _soundManager->PlaySfx(SfxText::CoinsCollect);
+        _currenciesManager->AddCurrency(CurrencyType::HardCurrency, diamonds);
+    });
+    Run(*_collectableAnimationUiFactory,
+        _collectableAnimationUiFactory->GetAnimationCommand(CollectableItemType::Diamond, diamonds,
+                                                            DescriptionContainer().WorldPosition(), pay));
+}
+
+} // namespace zembrolt
