@@ -3,6 +3,9 @@ import icons
 from kit import AMBER, BLUE, GOLD, GREEN, INK, RED, STEEL, VIOLET, WHITE, WOOD, drawn, light, shade
 from shapes import oval, path, poly, rect, star
 
+# Body, trim and the jewel in the lock.
+CHESTS = {"silver": ("#5C8BC4", STEEL, None), "gold": ("#F29A1F", "#FFDD55", RED), "epic": (VIOLET, GOLD, "#4FF0D8")}
+
 
 def chest_box(p, body, trim):
     """The lower half of a chest, seen from the front right."""
@@ -47,17 +50,17 @@ def sparkles(p, count):
 
 
 def silver_chest(p):
-    chest(p, "#5C8BC4", STEEL)
+    chest(p, *CHESTS["silver"])
 
 
 def gold_chest(p):
-    chest(p, "#F29A1F", "#FFDD55", RED)
+    chest(p, *CHESTS["gold"])
     sparkles(p, 2)
 
 
 def epic_chest(p):
     p.solid(poly(92, 60, 84, 18, 112, 36, 134, 6, 156, 36, 184, 18, 176, 60, r=3), GOLD, 5)
-    chest(p, VIOLET, GOLD, "#4FF0D8")
+    chest(p, *CHESTS["epic"])
     sparkles(p, 5)
 
 
@@ -148,16 +151,34 @@ def barrel(p, icon):
     p.rod("M48 134Q128 162 208 134M56 196Q128 222 200 196", STEEL, 9)
 
 
-def open_chest(p, icon, body):
-    p.solid(poly(62, 22, 226, 22, 232, 126, 66, 126, r=16), GOLD, 4)
+def raised_lid(p, body, trim, inside):
+    p.solid(poly(62, 22, 226, 22, 232, 126, 66, 126, r=16), trim, 4)
     p.flat(poly(78, 38, 212, 38, 216, 126, 82, 126, r=8), shade(body, 0.4))
-    p.flat(poly(24, 142, 66, 120, 232, 120, 184, 142), shade(body, 0.55))
-    heap(p, icon, 130, 126, (2, 3, 4, 5), 56)
-    chest_box(p, body, GOLD)
-    p.flat(poly(186, 136, 237, 118, 237, 135, 186, 155, r=3), shade(GOLD))
-    p.solid(rect(17, 136, 173, 19, 6), GOLD, 3)
+    p.flat(poly(24, 142, 66, 120, 232, 120, 184, 142), inside)
+
+
+def open_box(p, body, trim, jewel=None):
+    chest_box(p, body, trim)
+    p.flat(poly(186, 136, 237, 118, 237, 135, 186, 155, r=3), shade(trim))
+    p.solid(rect(17, 136, 173, 19, 6), trim, 3)
     with p.at(0, 16):
-        chest_lock(p, GOLD, None)
+        chest_lock(p, trim, jewel)
+
+
+def open_chest(p, icon, body):
+    raised_lid(p, body, GOLD, shade(body, 0.55))
+    heap(p, icon, 130, 126, (2, 3, 4, 5), 56)
+    open_box(p, body, GOLD)
+
+
+def burst_chest(p, body, trim, jewel):
+    """A chest that has just been opened, with light pouring out."""
+    p.shadow(128, 226, 120, 22)
+    raised_lid(p, body, trim, "#FFF3B0")
+    for foot, tip, width in ((76, 30, 15), (112, 96, 18), (148, 160, 18), (184, 224, 15)):
+        p.fill(poly(foot - 9, 132, tip - width, 52, tip + width, 46, foot + 9, 132, r=6), "#FFF3B0")
+    open_box(p, body, trim, jewel)
+    sparkles(p, 5)
 
 
 def hoard(p, icon, tier, sack_color, chest_color):
@@ -214,6 +235,8 @@ def diamonds(p, tier):
 def pictures():
     for draw in (silver_chest, gold_chest, epic_chest, invasion_ticket, double_speed, premium):
         yield draw.__name__, drawn(draw, 256, 256)
+    for name, colors in CHESTS.items():
+        yield f"{name}_chest_open", drawn(burst_chest, 256, 256, *colors)
     for tier in range(6):
         yield f"coins_{tier}", drawn(coins, 256, 256, tier)
         yield f"diamonds_{tier}", drawn(diamonds, 256, 256, tier)

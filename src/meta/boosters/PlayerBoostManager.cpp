@@ -1,6 +1,8 @@
 #include "meta/boosters/PlayerBoostManager.h"
 
 #include "meta/boosters/BoostRules.h"
+#include "meta/boosters/PlayerBoostPopup.h"
+#include "ui/popups/IPopupManager.h"
 
 namespace zembrolt {
 
@@ -31,6 +33,12 @@ void PlayerBoostManager::SetEnemyBoostMultiplier(bool isWin, int defeatsCount, i
 {
     _dataManager.SetEnemyBoostMultiplier(
         NextEnemyMultiplier(_dataManager.Data().EnemyBoosterMultiplier, isWin, defeatsCount, winCount));
+}
+
+void PlayerBoostManager::ShowPlayerBoostPopup()
+{
+    _popupManager.ShowPopup<PlayerBoostPopup>(
+        PlayerBoostPopupData{{}, _soundManager, _currenciesDataManager, _dataManager, _assetsData, _serverData}, true);
 }
 
 } // namespace zembrolt

@@ -41,7 +41,6 @@ private:
     const ShopServerDataContainer& _shopServerDataContainer;
     RewardResourcesDataManager _rewardResourcesDataManager;
     TimerHandlerUtil _timerLocal;
-    Tie _opening;
 };
 
 } // namespace zembrolt

@@ -13,6 +13,9 @@ struct ShopServerDataContainer;
 /// Rewards/RewardInfoPanel, whose node "rewardInfoPanel" covers its parent unless placed otherwise. The bubble points
 /// at that rectangle from above, or from below where there is no room. It is drawn over everything around it, outside
 /// any mask, and stays on the screen.
+///
+///     "screenMargin"   how near it may come to the edges of the screen
+///     "gap"            from the tip of its tail to the bubble
 class RewardInfoPanel final : public PopupInfoPanel {
 public:
     // All three are ignored while it is showing or hiding.
@@ -29,6 +32,7 @@ public:
 private:
     void DisableItems() override;
     bool IsMoving() const { return IsShowingInProcess() || IsHidingInProcess(); }
+    void Open();
     void PlaceBubble();
 
     Node* _tip = nullptr;
@@ -37,6 +41,7 @@ private:
     RewardItemList* _items = nullptr;
     Text* _infoText = nullptr;
     Vec2 _screenMargin{0};
+    float _gap = 0;
 };
 
 } // namespace zembrolt

@@ -1,0 +1,89 @@
+#include "meta/boosters/SelectedBoosterCardItem.h"
+
+#include "core/utils/FindRow.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "engine/toolkit/Button.h"
+#include "meta/boosters/BoosterCardInfoItem.h"
+#include "meta/boosters/BoosterTexts.h"
+#include "meta/boosters/PlayerBoostDataManager.h"
+#include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
+#include "ui/sound/ISoundManager.h"
+
+namespace zembrolt {
+
+ZEMBROLT_COMPONENT(SelectedBoosterCardItem);
+
+void SelectedBoosterCardItem::Load(const JsonValue& properties)
+{
+    properties.AllowOnly({"row"});
+    _rowLayout = properties.Get<Layout>("row");
+    _upgradeButton = Require<Button>("upgradeButton");
+    _cardImage = Require<Image>("cardImage");
+    _typeText = Require<Text>("typeText");
+    _levelText = Require<Text>("levelText");
+    _infoText = Require<Text>("infoText");
+    _collectedText = Require<Text>("collectedText");
+    _progressImage = Require<Image>("progressImage");
+    _rows = Require("rows");
+}
+
+void SelectedBoosterCardItem::Init(ISoundManager& soundManager, PlayerBoostDataManager& playerBoostDataManager,
+                                   const PlayerBoosterAssetsDataContainer& boosterAssetsDataContainer,
+                                   const PlayerBoosterServerDataContainer& boosterServerData,
+                                   IUpdatingValue<IBoosterItemData*>& selectedBoosterCard)
+{
+    _soundManager = &soundManager;
+    _playerBoostDataManager = &playerBoostDataManager;
+    _pictures = &boosterAssetsDataContainer;
+    _levels = &boosterServerData;
+    _selectedCard = &selectedBoosterCard;
+    _upgradeButton->SetOnClick(*this, [this] { UpgradeCard(); });
+    _selectionListener = selectedBoosterCard.Subscribe([this] { UpdateView(); });
+}
+
+void SelectedBoosterCardItem::UpgradeCard()
+{
+    IBoosterItemData& card = *_selectedCard->Value();
+    _soundManager->PlaySfx(SfxText::ButtonClick);
+    _playerBoostDataManager->LevelUp(card.BoosterCardName, card.BoosterCardType);
+    UpdateView();
+}
+
+void SelectedBoosterCardItem::UpdateView()
+{
+    IBoosterItemData& card = *_selectedCard->Value();
+    const int collected = card.AccumulatedAmount.Value();
+    _upgradeButton->SetInteractable(collected >= card.MaxAmount);
+    _cardImage->SetSprite(_pictures->GetCardSprite(card.BoosterCardName, card.BoosterCardType));
+    _typeText->SetText(Localization::Translate(BoosterRarityTerm(card.BoosterCardType)) + "\n" +
+                       Localization::Translate(BoosterNameTerm(card.BoosterCardName)));
+    _levelText->SetTerm("Popups/PlayerBoostPopup_Level_message", card.Level.Value());
+    _infoText->SetTerm(BoosterInfoTerm(card.BoosterCardName, card.BoosterCardType));
+    _collectedText->SetText(fmt::format("{}/{}", collected, card.MaxAmount));
+    _progressImage->SetFillAmount(collected >= card.MaxAmount ? 1 : static_cast<float>(collected) / card.MaxAmount);
+    SetCardInfoItem(card);
+}
+
+void SelectedBoosterCardItem::SetCardInfoItem(IBoosterItemData& card)
+{
+    for (BoosterCardInfoItem* const row : _infoItems)
+        row->SetActive(false);
+
+    const BoosterLevelData* const nextLevel =
+        _levels->GetTypeLevelData(card.BoosterCardName, card.BoosterCardType).FindLevel(card.Level.Value() + 1);
+    for (IBoosterAttributeData& attribute : card.BoosterAttributesDataArray) {
+        const BoostedAttributeType type = attribute.BoostedAttributeType;
+        const BoosterAttributeDataSafeFormat* const next = nextLevel ? nextLevel->FindAttribute(type) : nullptr;
+        if (BoosterCardInfoItem* const* const row = FindRow(_infoItems, &BoosterCardInfoItem::AttributeType, type)) {
+            (*row)->UpdateView(attribute, next);
+            (*row)->GetNode().SetAsLastSibling();
+        } else {
+            _infoItems.push_back(&_rowLayout.Instantiate<BoosterCardInfoItem>(*_rows));
+            _infoItems.back()->Init(attribute, *_pictures, next);
+        }
+    }
+}
+
+} // namespace zembrolt
