@@ -62,10 +62,10 @@ RewardResourcesData::operator RewardResourcesDataSaveFormat() const
     RewardResourcesDataSaveFormat saved;
     saved.InvasionTickets = InvasionTickets.Value();
     for (const auto& [chestType, count] : ChestItems)
-        saved.ClaimedDailyDeals.push_back({fmt::to_string(chestType), std::to_string(count.Value())});
+        saved.ClaimedDailyDeals.push_back({std::string(EnumName(chestType)), std::to_string(count.Value())});
     saved.ChestUnlockFinishDate = ChestUnlockFinishDate.Ticks();
     saved.IsChestUnlockingInProcess = IsChestUnlockingInProcess.Value();
-    saved.HasUnclaimedChest = {fmt::to_string(HasUnclaimedChest.ChestType),
+    saved.HasUnclaimedChest = {std::string(EnumName(HasUnclaimedChest.ChestType)),
                                HasUnclaimedChest.Value.Value() ? "True" : "False"};
     return saved;
 }
