@@ -87,6 +87,8 @@ private:
 
     enum class State { Idle, Opening, Open, Closing };
 
+    void ReportNextCloseFirst();
+    void EndOpening();
     void FinishClosing();
     void SetState(State state);
 

@@ -48,7 +48,8 @@ private:
     Popup& GetPopup(PopupType popupType, bool isModal);
     Popup& CreatePopup(PopupType popupType);
     bool IsPopupQueued(PopupType popupType) const;
-    bool IsPopupQueued(const Popup& popup) const;
+    static bool Holds(const Queue& queue, const Popup& popup);
+    bool IsAwaited(const Popup& popup) const;
     static void OpenHead(Queue& queue);
     void OnPopupClosed(const Popup& popup);
     void MovePopups(Node& parent) const;

@@ -39,11 +39,13 @@ private:
     void EnableRealButton();
     void OnButtonClick();
 
+    bool HasLayer() const;
     bool IsWithinReach() const;
     Routine WatchButton();
     void GiveUp();
     CommandPtr GetLowerCloneCommand();
     void DestroyClone();
+    void StopTeaching();
     void ClearLayer();
     void Finish();
 
@@ -53,6 +55,7 @@ private:
     Handle<Button> _buttonClone;
     Action _callback;
     Phase _phase = Phase::Built;
+    unsigned _turn = 0;
     int _tapCount;
     bool _canSkip;
     bool _holdsRealButton = false;

@@ -43,12 +43,12 @@ public:
     void Load(const JsonValue& properties) override;
 
 protected:
-    /// Readies the content, which has just been shown.
-    virtual void VirtualShow() = 0;
     /// What plays before the content is hidden.
     virtual CommandPtr VirtualHide() = 0;
 
 private:
+    /// A show or a hide, which takes over from the one before when it starts.
+    CommandPtr TakeTurn(CommandFactory getSteps);
     /// Makes a step of the show or hide that began last, which is passed over once another has begun.
     CommandPtr UnlessOvertaken(CommandFactory getStep);
     void CatchTaps();
@@ -78,7 +78,6 @@ public:
     void Load(const JsonValue& properties) override;
 
 private:
-    void VirtualShow() override {}
     CommandPtr VirtualHide() override;
 
     TutorialHintBanner* _tutorialHintBanner = nullptr;

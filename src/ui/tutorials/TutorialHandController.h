@@ -43,6 +43,7 @@ private:
     void ResetLoop();
     void Reset();
     Vec2 TargetSize() const;
+    void StartTapLoop();
     Tween GetShowTween();
     Tween GetTapTween(Vec2 localPosition, float distance, float duration) const;
 

@@ -47,7 +47,7 @@ public:
 
 private:
     void Place(TutorialHintBannerPosition position);
-    Tween GetShowTween(const std::string& localizationKey, bool wasActive);
+    Tween GetShowTween(const std::string& localizationKey);
     CommandPtr Play(Tween animation);
 
     Text* _hintText = nullptr;

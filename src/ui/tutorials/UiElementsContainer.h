@@ -13,6 +13,9 @@ public:
     void Init(const ILocationChangeBaseManager& locationChangeManager);
     /// Takes the dimmer, the hint, the hand and the copies off the screen at once.
     void ResetTutorialContainer();
+    /// Steps use the layer in turn. A turn lasts until the next begins or the layer is reset.
+    unsigned BeginTurn() { return ++_turn; }
+    bool IsTurn(unsigned turn) const { return turn == _turn; }
 
     zembrolt::TutorialBlocker& TutorialBlocker() const { return *_tutorialBlocker; }
     TutorialHandController& Hand() const { return *_hand; }
@@ -24,6 +27,7 @@ private:
     zembrolt::TutorialBlocker* _tutorialBlocker = nullptr;
     TutorialHandController* _hand = nullptr;
     Node* _buttonsContainer = nullptr;
+    unsigned _turn = 0;
     Tie _locationListener;
 };
 

@@ -1,0 +1,75 @@
+#include "ui/widgets/AnimatedPanel.h"
+
+#include "core/commands/Commands.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/tween/Tweens.h"
+
+namespace zembrolt {
+
+namespace {
+
+constexpr float FadeInPause = 0.1f;
+constexpr float RiseFactor = 1.5f;
+constexpr float RiseDuration = 1;
+constexpr float RisePause = 0.5f;
+
+} // namespace
+
+void AnimatedPanel::Load(const JsonValue& /*properties*/)
+{
+    _canvasGroup = Require<CanvasGroup>("content");
+}
+
+void AnimatedPanel::Init()
+{
+    _canvasGroup->SetActive(false);
+}
+
+void AnimatedPanel::ShowWithFadeAnimation(Action callback, Action internalAction, float duration, float interval)
+{
+    if (!TryBegin())
+        return;
+    const Tween fadeIn = Tween::Sequence().Append(TweenAlpha(*_canvasGroup, 1, duration)).AppendInterval(FadeInPause);
+    Run(*this, Sequence(Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
+                        Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
+                        Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
+                        Do([this] { _isDisplayingInProcess = false; })));
+}
+
+void AnimatedPanel::ShowWithRisingAnimation(Action callback, float duration)
+{
+    if (!TryBegin())
+        return;
+    Node& content = DescriptionContainer();
+    const Vec2 start = content.WorldPosition();
+    const Tween timeline = Tween::Sequence()
+                               .Append(TweenScale(content, 1, duration))
+                               .Join(TweenMove(content, {start.x, start.y * RiseFactor}, RiseDuration))
+                               .Join(TweenAlpha(*_canvasGroup, 1, duration))
+                               .AppendInterval(RisePause)
+                               .Append(TweenAlpha(*_canvasGroup, 0, duration))
+                               .OnComplete([&content] { content.SetActive(false); });
+    Run(*this, Sequence(Animate(timeline, "Rise"), Do(std::move(callback)), Do([this, &content, start] {
+                            content.SetWorldPosition(start);
+                            _isDisplayingInProcess = false;
+                        })));
+}
+
+Node& AnimatedPanel::DescriptionContainer() const
+{
+    return _canvasGroup->GetNode();
+}
+
+bool AnimatedPanel::TryBegin()
+{
+    if (std::exchange(_isDisplayingInProcess, true)) {
+        OnAnimationStartFailed();
+        return false;
+    }
+    _canvasGroup->SetActive(true);
+    _canvasGroup->SetAlpha(0);
+    DescriptionContainer().SetScale(1);
+    return true;
+}
+
+} // namespace zembrolt
