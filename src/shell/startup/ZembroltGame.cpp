@@ -8,6 +8,7 @@
 #include "engine/host/ContentCheck.h"
 #include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
 #include "meta/boosters/PlayerBoosterServerDataContainer.h"
+#include "meta/rewards/RewardsContent.h"
 
 namespace zembrolt {
 
@@ -23,6 +24,7 @@ void CheckContent(ContentCheck& check)
     check.Try(RewardElementsVisualDataContainer::Load);
     check.Try(PlayerBoosterAssetsDataContainer::Load);
     check.Try(PlayerBoosterServerDataContainer::Load);
+    CheckRewardsContent(check);
 }
 
 } // namespace

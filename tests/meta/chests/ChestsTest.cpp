@@ -1,0 +1,151 @@
+#include "meta/RewardsFixture.h"
+
+namespace zembrolt {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using enum RewardElementType;
+
+constexpr const char* Key = "RewardResourcesDataManager";
+constexpr std::string_view NewRecord =
+    R"({"InvasionTickets":"0","ClaimedDailyDeals":[{"Key":"SilverChest","Value":"0"},{"Key":"GoldChest","Value":"0"},)"
+    R"({"Key":"EpicChest","Value":"0"}],"ChestUnlockFinishDate":0,"IsChestUnlockingInProcess":false,)"
+    R"("HasUnclaimedChest":{"Key":"SilverChest","Value":"False"}})";
+
+class ChestsTest : public RewardsFixture {
+protected:
+    void Grant(RewardElementType type, int count) { _chests->ClaimRewardElement({type, 1, count}); }
+
+    void LoadChangedRecord(std::string_view from, std::string_view to)
+    {
+        std::string record(NewRecord);
+        _store.SetDataValue(Key, record.replace(record.find(from), from.size(), to), true);
+        LoadChests();
+    }
+
+    static void MoveClock(TimeSpan span) { SimulateWallClock(DateTime::Now() + span); }
+    TimeSpan UnlockTime(RewardElementType type) const
+    {
+        return std::chrono::minutes(_shop.RequireChest(type).UnlockingMinuets);
+    }
+};
+
+TEST_F(ChestsTest, AnUnlockIsStoredAndGoesOnAcrossRestarts)
+{
+    EXPECT_EQ(_store.GetDataValue(Key), NewRecord);
+    int announcements = 0;
+    Keep(_chests->DataManager().OnChestItemClaimed().Subscribe([&] { ++announcements; }));
+    Grant(GoldChest, 3);
+    Grant(InvasionTicket, 1);
+    Grant(InvasionTicket, 4);
+    Wait(1);
+    _chests->UnlockChest(GoldChest);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_THAT(_store.GetDataValue(Key), HasSubstr(R"("InvasionTickets":"5")"));
+
+    MoveClock(UnlockTime(GoldChest) - std::chrono::seconds(10));
+    LoadChests();
+    Wait(5);
+    EXPECT_TRUE(Chests().IsChestUnlockingInProcess.Value());
+
+    MoveClock(std::chrono::hours(1));
+    LoadChests();
+    RunFrames(3);
+    EXPECT_THAT(
+        _store.GetDataValue(Key),
+        HasSubstr(R"("IsChestUnlockingInProcess":false,"HasUnclaimedChest":{"Key":"GoldChest","Value":"True"})"));
+    EXPECT_EQ(Chests().ChestCount(GoldChest), 2);
+}
+
+TEST_F(ChestsTest, ThePopupFollowsAChestFromChoiceToOpeningInEveryLanguage)
+{
+    Grant(GoldChest, 3);
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        const int owned = Chests().ChestCount(GoldChest);
+        _chests->ShowChestsPopup();
+        Tap("chestItem", 0);
+        EXPECT_THAT(Texts(), Contains(Localization::Translate("Popups/RewardChestsPopup_Empty")));
+        EXPECT_THAT(Buttons("unlockButton"), IsEmpty());
+
+        Tap("chestItem", 1);
+        EXPECT_THAT(Texts(), Contains(std::to_string(owned)));
+        Tap("unlockButton");
+        EXPECT_THAT(Buttons("chestItem"), IsEmpty());
+        EXPECT_THAT(Buttons("openButton"), IsEmpty());
+        MoveClock(UnlockTime(GoldChest) - std::chrono::seconds(100));
+        Wait(1);
+        EXPECT_THAT(Texts(), Contains(HasSubstr("1m 3")));
+
+        MoveClock(std::chrono::seconds(100));
+        Wait(1.1);
+        EXPECT_THAT(Texts(), Not(Contains(HasSubstr("1m 3"))));
+        // Two fingers at once.
+        Button& open = *Buttons("openButton").at(0);
+        open.InvokeClick();
+        open.InvokeClick();
+        Tap("chestOpenButton");
+        Wait(3);
+        EXPECT_THAT(Texts(), Contains(Localization::Translate("Popups/RewardsClaimPopup_TapToCollect")));
+        EXPECT_TRUE(Chests().HasUnclaimedChest.Value.Value());
+
+        Tap("claimButton");
+        EXPECT_THAT(Buttons("chestItem"), SizeIs(3));
+        EXPECT_THAT(Buttons("openButton"), IsEmpty());
+        EXPECT_EQ(Chests().ChestCount(GoldChest), owned - 1);
+        Tap("closeButton");
+    }
+}
+
+TEST_F(ChestsTest, AChestThatLandsInTheEmptyPopupCanBeChosen)
+{
+    _chests->ShowChestsPopup();
+    Wait(1);
+    EXPECT_THAT(Buttons("unlockingChest"), IsEmpty());
+    Grant(EpicChest, 1);
+    Tap("chestItem", 2);
+    Tap("unlockButton");
+    EXPECT_EQ(Chests().HasUnclaimedChest.ChestType, EpicChest);
+    Tap("unlockingChest");
+    EXPECT_THAT(Texts(), Contains(HasSubstr("+")));
+}
+
+TEST_F(ChestsTest, ARecordThatCannotBeIsSetAsideAndThePopupStillOpens)
+{
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {R"("Value":"0")", R"("Value":"-1")"},
+        {R"("Value":"0")", R"("Value":"99999999999")"},
+        {R"("InvasionTickets":"0")", R"("InvasionTickets":"-3")"},
+        {"GoldChest", "WoodenChest"},
+        {"GoldChest", "SilverChest"},
+        {"EpicChest", "Premium"},
+        {R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", R"(true,"HasUnclaimedChest":{"Key":"Premium")"},
+        {R"(false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",
+         R"(true,"HasUnclaimedChest":{"Key":"SilverChest","Value":"true")"},
+    };
+    for (const auto& [from, to] : damages) {
+        LoadChangedRecord(from, to);
+        EXPECT_EQ(_log.TakeErrors(""), 1) << to;
+        _chests->ShowChestsPopup();
+        Wait(1);
+        EXPECT_THAT(Buttons("chestItem"), SizeIs(3)) << to;
+        Tap("closeButton");
+    }
+}
+
+TEST_F(ChestsTest, ATypeThatTheRecordLacksIsAddedWithItsFirstChest)
+{
+    LoadChangedRecord(R"({"Key":"GoldChest","Value":"0"},)", "");
+    _chests->ShowChestsPopup();
+    Wait(1);
+    EXPECT_THAT(Buttons("chestItem"), SizeIs(2));
+    Grant(GoldChest, 2);
+    EXPECT_THAT(_store.GetDataValue(Key), HasSubstr(R"({"Key":"GoldChest","Value":"2"}])"));
+}
+
+} // namespace
+} // namespace zembrolt
