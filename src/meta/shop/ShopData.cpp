@@ -1,0 +1,65 @@
+#include "meta/shop/ShopData.h"
+
+#include "core/rewards/StringEnumParserBridge.h"
+#include "core/save/MainDataManager.h"
+#include "core/utils/FindRow.h"
+#include "engine/base/DateTime.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+
+namespace zembrolt {
+namespace {
+
+bool ParseFlag(const std::string& text)
+{
+    const bool isTrue = boost::iequals(text, "True");
+    RecordMustHold(isTrue || boost::iequals(text, "False"), "True or False for each deal");
+    return isTrue;
+}
+
+} // namespace
+
+ShopData::ShopData() : LastResetTimeTicks(DateTime::Now().Ticks())
+{
+    using enum RewardElementType;
+    for (const RewardElementType elementType : {GoldChest, SilverChest, Game2xSpeed})
+        AddDeal(elementType);
+}
+
+ShopData::ShopData(const ShopDataSaveFormat& saved)
+    : LastResetTimeTicks(DateTime::FromTicks(saved.LastResetTimeTicks).Ticks())
+{
+    for (const CustomKeyValuePair& deal : saved.ClaimedDailyDeals) {
+        const RewardElementType elementType = StringEnumParserBridge::ParseRewardUnitType(deal.Key);
+        RecordMustHold(!FindDeal(elementType), "each deal only once");
+        AddDeal(elementType, ParseFlag(deal.Value));
+    }
+}
+
+ShopData::operator ShopDataSaveFormat() const
+{
+    ShopDataSaveFormat saved{LastResetTimeTicks.Value(), {}};
+    for (const DailyDealState& deal : ClaimedDailyDeals)
+        saved.ClaimedDailyDeals.push_back(
+            {std::string(EnumName(deal.ElementType)), deal.IsClaimed.Value() ? "True" : "False"});
+    return saved;
+}
+
+const DailyDealState* ShopData::FindDeal(RewardElementType elementType) const
+{
+    return FindRow(ClaimedDailyDeals, &DailyDealState::ElementType, elementType);
+}
+
+bool ShopData::CanClaim(RewardElementType elementType) const
+{
+    const DailyDealState* const deal = FindDeal(elementType);
+    return deal && !deal->IsClaimed.Value();
+}
+
+void ShopData::AddDeal(RewardElementType elementType, bool isClaimed)
+{
+    if (!FindDeal(elementType))
+        ClaimedDailyDeals.push_back({elementType, UpdatingValue<bool>(isClaimed)});
+}
+
+} // namespace zembrolt
