@@ -90,7 +90,7 @@ private:
     void ClearTarget();
     std::optional<Vec2> TargetPosition() const;
     bool IsWorthEngaging(Vec2 target) const;
-    bool IsWaveBeaten() const;
+    bool IsWaveAllOut() const;
 
     void GoHome();
     void Engage(Vec2 target);
@@ -98,6 +98,7 @@ private:
     void ChangeState(WarriorState state);
     void Play(AnimationType animationType);
 
+    void StartAttack();
     Routine Attack(float damage, bool isAtCastle);
     void BeginSwing();
     void StrikeWarrior(float damage);
