@@ -1,0 +1,259 @@
+#include "meta/shop/ShopManager.h"
+#include "battle/progress/UserProgressManager.h"
+#include "core/rewards/RewardElementsServerDataContainer.h"
+#include "engine/render/Image.h"
+#include "meta/RewardsFixture.h"
+
+namespace zembrolt {
+namespace {
+
+using enum RewardElementType;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class ShopManagerTest : public RewardsFixture {
+protected:
+    ShopManagerTest() { LoadShop(); }
+
+    /// Reads the record anew, as after a restart.
+    void LoadShop()
+    {
+        _manager.emplace(_store, _sounds, _popups, _balances, _pictures.Boosters, _claims, _progress, _currencies,
+                         _table, _pictures.Elements, _pictures.Currencies, _prices, _levels);
+    }
+
+    void Open(ShopBlockType blockType = ShopBlockType::DailyDeals)
+    {
+        _manager->ShowShopPopup(blockType);
+        Wait(0.6);
+    }
+
+    void Collect()
+    {
+        Tap("claimButton");
+        Wait(LongestFlightSeconds);
+    }
+
+    void SetClock(int day, int hour, int minute = 0, int second = 0)
+    {
+        SimulateWallClock(DateTime::FromCalendar(2026, 1, day, hour, minute, second));
+        Wait(1.1);
+    }
+
+    void GiveDiamonds(int amount) { _currencies.AddCurrency(CurrencyType::HardCurrency, amount); }
+    Currency Diamonds() const { return Balance(CurrencyType::HardCurrency); }
+
+    std::vector<std::string> StoredDeals() const
+    {
+        std::vector<std::string> deals;
+        for (const auto& deal : FromJson<ShopDataSaveFormat>(_store.GetDataValue(Key), Key).ClaimedDailyDeals)
+            deals.push_back(deal.Key + "=" + deal.Value);
+        return deals;
+    }
+
+    static constexpr const char* Key = "ShopDataManager";
+    const std::vector<std::string> _freshDeals{"GoldChest=False", "SilverChest=False", "Game2xSpeed=False"};
+
+    ShopServerDataContainer _table = _shop;
+    const RewardElementsServerDataContainer _prices = RewardElementsServerDataContainer::Load();
+    const UserProgressServerData _playerLevels = UserProgressServerData::Load();
+    UserProgressManager _progress{_store, _sounds, _playerLevels};
+    std::optional<ShopManager> _manager;
+};
+
+TEST_F(ShopManagerTest, OpensAtLevelTwo)
+{
+    _progress.ForceLevelUp();
+    ASSERT_EQ(_progress.DataManager().Data().Level().Value(), 1);
+    EXPECT_FALSE(_manager->IsShopAvailable());
+    _progress.ForceLevelUp();
+    EXPECT_TRUE(_manager->IsShopAvailable());
+}
+
+TEST_F(ShopManagerTest, EachDealIsPaidInItsOwnWayAndMarkedOnceCollected)
+{
+    const int price = _prices.GetData(GoldChest)->MarketDiamondsCost;
+    GiveDiamonds(price + 5);
+    Open();
+    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({fmt::format(" {}", price), "Free", " 5", "1 left", "12h 00m"}));
+
+    Tap("diamondsDeal");
+    EXPECT_EQ(Diamonds(), 5);
+    EXPECT_EQ(StoredDeals(), _freshDeals);
+    Collect();
+    Tap("freeDeal");
+    Collect();
+    EXPECT_EQ(Diamonds(), 5);
+    Tap("bargainDeal");
+    Collect();
+
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Chests().ChestCount(GoldChest), 1);
+    EXPECT_EQ(Chests().ChestCount(SilverChest), 1);
+    EXPECT_THAT(StoredDeals(), ElementsAre("GoldChest=True", "SilverChest=True", "Game2xSpeed=True"));
+    EXPECT_THAT(Texts(), AllOf(Contains("0 left").Times(3), Not(Contains("Free"))));
+}
+
+TEST_F(ShopManagerTest, AShortBalanceBuysNothing)
+{
+    GiveDiamonds(4);
+    Open();
+    for (const char* const button : {"diamondsDeal", "bargainDeal", "buyButton"}) {
+        Tap(button);
+        EXPECT_TRUE(Buttons("claimButton").empty()) << button;
+        Tap("acceptButton");
+    }
+    EXPECT_EQ(Diamonds(), 4);
+    EXPECT_EQ(StoredDeals(), _freshDeals);
+}
+
+TEST_F(ShopManagerTest, NothingElseIsSoldWhileAPurchaseWaitsAndATakenDealStaysTaken)
+{
+    GiveDiamonds(100);
+    Open();
+    const auto buyDeal = [this] { _manager->OnDailyDealsClaimed(GoldChest, DealPresentationType::RV); };
+    buyDeal();
+    buyDeal();
+    _manager->OnBoosterCardBought(BoosterCardType::Common);
+    Collect();
+    buyDeal();
+    LoadShop();
+    buyDeal();
+    Wait(1);
+
+    EXPECT_TRUE(Buttons("claimButton").empty());
+    EXPECT_EQ(Diamonds(), 95);
+    EXPECT_EQ(Chests().ChestCount(GoldChest), 1);
+}
+
+TEST_F(ShopManagerTest, MidnightRenewsTheDealsOfAnOpenShopOnce)
+{
+    Open();
+    Tap("freeDeal");
+    Collect();
+    SetClock(1, 23, 59, 50);
+    EXPECT_TRUE(Buttons("freeDeal").empty());
+
+    Wait(10);
+    EXPECT_THAT(Texts(), Contains("23h 59m"));
+    Tap("freeDeal");
+    Collect();
+    EXPECT_TRUE(Buttons("freeDeal").empty());
+    EXPECT_EQ(Chests().ChestCount(SilverChest), 2);
+
+    SetClock(1, 12);
+    SetClock(2, 12);
+    EXPECT_TRUE(Buttons("freeDeal").empty()) << "a clock set back and forth brings nothing back";
+}
+
+TEST_F(ShopManagerTest, ADealCollectedAfterMidnightLeavesTodaysAlone)
+{
+    Open();
+    Tap("freeDeal");
+    SetClock(2, 0);
+    Collect();
+    EXPECT_EQ(Chests().ChestCount(SilverChest), 1);
+    EXPECT_EQ(StoredDeals(), _freshDeals);
+}
+
+TEST_F(ShopManagerTest, AStartOnALaterDayTakesTheDealsFromTheTable)
+{
+    _manager.reset();
+    std::vector<RewardElementData>& deals = _table.DailyDealsData.RewardElementData;
+    deals.insert(deals.begin(), deals.back());
+    SetClock(2, 8);
+    LoadShop();
+    EXPECT_THAT(StoredDeals(), ElementsAre("Game2xSpeed=False", "GoldChest=False", "SilverChest=False"));
+}
+
+TEST_F(ShopManagerTest, ARecordThatCannotBeGivesWayToFreshDeals)
+{
+    const std::int64_t now = DateTime::Now().Ticks();
+    const CustomKeyValuePair taken{"SilverChest", "tRUE"};
+    const auto load = [this](const ShopDataSaveFormat& record) {
+        _store.SetDataValue(Key, ToJson(record), true);
+        LoadShop();
+        Open();
+        const bool isFresh = !Buttons("freeDeal").empty();
+        Tap("closeButton");
+        return isFresh;
+    };
+
+    EXPECT_FALSE(load({now, {taken}}));
+    for (const ShopDataSaveFormat& record : std::vector<ShopDataSaveFormat>{{now, {taken, {"Premium", "False"}}},
+                                                                            {now, {taken, {"None", "False"}}},
+                                                                            {now, {taken, {"Dragon", "False"}}},
+                                                                            {now, {taken, {"GoldChest", "Maybe"}}},
+                                                                            {now, {taken, taken}},
+                                                                            {-1, {taken}}}) {
+        SCOPED_TRACE(ToJson(record));
+        EXPECT_TRUE(load(record));
+        EXPECT_EQ(_log.TakeErrors(""), 1);
+    }
+}
+
+TEST_F(ShopManagerTest, PacksAndOffersGrantWhatTheyShow)
+{
+    _table.OffersRewardData.pop_back();
+    Open(ShopBlockType::Diamonds);
+    EXPECT_THAT(Texts(), AllOf(Contains("Free").Times(6), Contains("200")));
+    Tap("packButton", 1);
+    Collect();
+    EXPECT_EQ(Diamonds(), 200);
+    EXPECT_THAT(Texts(), Contains("200").Times(2)) << "the pack and the balance";
+
+    Tap("offersTab");
+    EXPECT_EQ(Buttons("packButton").size(), 2u);
+    EXPECT_EQ(Buttons("infoButton").size(), 4u);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Diamonds\n+50", "Silver Chest\n+2", "Premium\n1h"}));
+    Tap("packButton");
+    Collect();
+    EXPECT_EQ(Diamonds(), 250);
+    EXPECT_EQ(Chests().ChestCount(SilverChest), 2);
+}
+
+TEST_F(ShopManagerTest, ATabPulsesOnceAndRestsWhenLeft)
+{
+    Open();
+    const Image& icon = *_canvas.Require<Image>("diamondsTab/icon");
+    const Color restingColor = icon.GetColor();
+    for (int tap = 0; tap < 2; ++tap) {
+        Buttons("diamondsTab").at(0)->InvokeClick();
+        Wait(0.27);
+    }
+    EXPECT_EQ(icon.GetNode().Scale().x, 1);
+    EXPECT_NE(icon.GetColor(), restingColor);
+
+    Buttons("diamondsTab").at(0)->InvokeClick();
+    Wait(0.25);
+    EXPECT_NEAR(icon.GetNode().Scale().x, 1.3, 0.02);
+    Buttons("dealsTab").at(0)->InvokeClick();
+    RunFrames();
+    EXPECT_EQ(icon.GetNode().Scale().x, 1);
+    EXPECT_EQ(icon.GetColor(), restingColor);
+}
+
+TEST_F(ShopManagerTest, EveryTabAndInfoPanelFitsInEveryLanguage)
+{
+    for (const char* const language : {"English", "Spanish", "Russian"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        for (const ShopBlockType blockType : EnumMembers<ShopBlockType>()) {
+            Open(blockType);
+            std::size_t textCount = Texts().size();
+            for (Button* const infoButton : Buttons("infoButton")) {
+                infoButton->InvokeClick();
+                Wait(0.6);
+                const std::size_t countBefore = std::exchange(textCount, Texts().size());
+                EXPECT_GT(textCount, countBefore);
+            }
+            Tap("closeButton");
+        }
+    }
+}
+
+} // namespace
+} // namespace zembrolt
