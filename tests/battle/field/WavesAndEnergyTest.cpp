@@ -1,8 +1,8 @@
 #include "battle/economy/EconomyTest.h"
 #include "battle/energy/EnergyGeneratorController.h"
 #include "battle/waves/EnemyAttackManager.h"
+#include "core/commands/GameTimeScale.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "shell/remote/RemoteConfigData.h"
@@ -37,7 +37,7 @@ TEST_F(WavesTest, EachSetComesAfterAPauseOfGameTimeAndIsCountedOff)
 {
     _game->Enemy.EnemyBattleDataManager().SetWaveDifficulty(WaveDifficulty::H);
     const auto table = EnemyWaveDataContainer::Load();
-    Time::SetScale(2);
+    GameTimeScale::Set(2);
     _waves.StartAttack();
     Wait(0.1);
 
