@@ -34,7 +34,10 @@ ZEMBROLT_COMPONENT(Warrior);
 
 void Warrior::Load(const JsonValue& properties)
 {
-    properties.AllowOnly({});
+    properties.AllowOnly({"barHeights"});
+    for (const WarriorType type : EnumMembers<WarriorType>())
+        _barHeights[static_cast<std::size_t>(type)] = properties["barHeights"].Get<float>(EnumName(type));
+    _bars = Require("bars");
     _agent = Require<NavigationAgent>();
     _lifeVisual = Require<Image>("lifeVisual");
     _defenceVisual = Require<Image>("defenceVisual");
@@ -85,6 +88,7 @@ void Warrior::SetView()
     _warriorSkeleton->SetData(_services->VisualDataContainer.GetWarriorAnimationData(_warriorUnitData.UniverseType));
     _warriorSkeleton->SetSkin(
         WarriorAnimationUtil::GetSkinName(_warriorUnitData.CultureType, _warriorUnitData.IsAllie));
+    _bars->SetAnchoredPosition({0, _barHeights.at(static_cast<std::size_t>(_warriorUnitData.WarriorType))});
     UpdateView();
 }
 

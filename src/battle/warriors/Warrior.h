@@ -47,6 +47,7 @@ struct WarriorServices {
 /// One unit on the field, of either side, from Init until it goes back to the pool. It chooses a target whenever a
 /// unit comes or goes and when its own attack ends, walks in its fixed step, and strikes in a routine: a swing lasts
 /// as long as its animation, and the blow lands at the end. Defence is worn down before health.
+/// The property "barHeights" says how far above its feet each type of warrior carries its bars.
 class Warrior final : public Component {
 public:
     /// The services must outlast the unit's time on the field.
@@ -107,6 +108,8 @@ private:
     Image* _lifeVisual = nullptr;
     Image* _defenceVisual = nullptr;
     Skeleton* _warriorSkeleton = nullptr;
+    Node* _bars = nullptr;
+    std::array<float, EnumMembers<WarriorType>().size()> _barHeights{};
 
     const WarriorServices* _services = nullptr;
     WarriorOrders _orders;
