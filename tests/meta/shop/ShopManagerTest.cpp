@@ -197,13 +197,19 @@ TEST_F(ShopManagerTest, ARecordThatCannotBeGivesWayToFreshDeals)
 
 TEST_F(ShopManagerTest, PacksAndOffersGrantWhatTheyShow)
 {
-    _table.OffersRewardData.pop_back();
+    const RewardsOfferDataContainer offer{{{
+        {RewardType::Currency, ToJson(RewardCurrencyData{CurrencyType::HardCurrency, 50})},
+        {RewardType::BoosterCard, ToJson(RewardCardData{{{.CardsCount = 1, .IsRandomName = true}}})},
+        {RewardType::Element, ToJson(RewardElementData{{{SilverChest, 1, 2, 0}, {Premium, 1, 1, 60}}})},
+    }}};
+    _table.OffersRewardData = {offer, offer};
+    _table.DiamondsOffersData.at(1).RewardCurrencyData.Currency = 201;
     Open(ShopBlockType::Diamonds);
-    EXPECT_THAT(Texts(), AllOf(Contains("Free").Times(6), Contains("200")));
+    EXPECT_THAT(Texts(), AllOf(Contains("Free").Times(6), Contains("201")));
     Tap("packButton", 1);
     Collect();
-    EXPECT_EQ(Diamonds(), 200);
-    EXPECT_THAT(Texts(), Contains("200").Times(2)) << "the pack and the balance";
+    EXPECT_EQ(Diamonds(), 201);
+    EXPECT_THAT(Texts(), Contains("201").Times(2)) << "the pack and the balance";
 
     Tap("offersTab");
     EXPECT_EQ(Buttons("packButton").size(), 2u);
@@ -211,7 +217,8 @@ TEST_F(ShopManagerTest, PacksAndOffersGrantWhatTheyShow)
     EXPECT_THAT(Texts(), IsSupersetOf({"Diamonds\n+50", "Silver Chest\n+2", "Premium\n1h"}));
     Tap("packButton");
     Collect();
-    EXPECT_EQ(Diamonds(), 250);
+    EXPECT_EQ(Diamonds(), 251);
+    EXPECT_TRUE(_process.IsPremiumActive());
     EXPECT_EQ(Chests().ChestCount(SilverChest), 2);
 }
 
