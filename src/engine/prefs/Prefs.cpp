@@ -17,6 +17,7 @@ struct PrefsState {
         Writer->Submit(Values);
     }
 
+    std::filesystem::path Folder;
     PrefsValues Values;
     PrefsValues Submitted;
     bool IsTouched = false;
@@ -63,6 +64,11 @@ void Prefs::DeleteAll()
     EditValues().clear();
 }
 
+const std::filesystem::path& Prefs::Folder()
+{
+    return Process::Local<PrefsState>().Folder;
+}
+
 bool Prefs::Flush()
 {
     auto& state = Process::Local<PrefsState>();
@@ -75,6 +81,7 @@ void Prefs::Open(const std::filesystem::path& folder)
     auto& state = Process::Local<PrefsState>();
     if (folder.empty())
         return;
+    state.Folder = folder;
     auto file = std::make_unique<PrefsFile>(folder);
     const PrefsFile::Loaded loaded = file->Load();
     state.Values = state.Submitted = loaded.Values;

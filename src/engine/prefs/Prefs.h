@@ -18,6 +18,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    /// The data folder; empty if there is none.
+    static const std::filesystem::path& Folder();
+
     /// Blocks until the present state is on the disk, and returns false if it could not be written. For the host,
     /// between frames: game code just sets its keys.
     static bool Flush();

@@ -1,46 +1,61 @@
 #include "shell/startup/ZembroltGame.h"
 
-#include "battle/progress/UserProgressServerData.h"
-#include "battle/resources/CultureUpgradeDataContainer.h"
-#include "battle/types/BattlefieldWarriorsDataContainer.h"
-#include "battle/types/WarriorsVisualDataContainer.h"
-#include "core/commands/GameTimeScale.h"
-#include "core/rewards/CurrenciesVisualDataContainer.h"
-#include "core/rewards/RewardElementsServerDataContainer.h"
-#include "core/rewards/RewardElementsVisualDataContainer.h"
 #include "core/utils/PendingGrant.h"
-#include "engine/host/ContentCheck.h"
-#include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
-#include "meta/boosters/PlayerBoosterServerDataContainer.h"
-#include "meta/rewards/RewardsContent.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "shell/startup/GameContentCheck.h"
+#include "shell/startup/GameController.h"
+#include "shell/startup/GameManagers.h"
+#include "shell/startup/GameSceneController.h"
 
 namespace zembrolt {
-
 namespace {
 
-/// A table checks itself as it loads.
-void CheckContent(ContentCheck& check)
+// From the scene and not from the popup manager, which knows nothing of the two popups of the start-up.
+void CollectShowingPopups(const Node& node, std::vector<const Popup*>& popups)
 {
-    check.Try(BattlefieldWarriorsDataContainer::Load);
-    check.Try(WarriorsVisualDataContainer::Load);
-    check.Try(UserProgressServerData::Load);
-    check.Try(CultureUpgradeDataContainer::Load);
-    check.Try(CurrenciesVisualDataContainer::Load);
-    check.Try(RewardElementsServerDataContainer::Load);
-    check.Try(RewardElementsVisualDataContainer::Load);
-    check.Try(PlayerBoosterAssetsDataContainer::Load);
-    check.Try(PlayerBoosterServerDataContainer::Load);
-    CheckRewardsContent(check);
+    if (!node.IsActiveSelf())
+        return;
+    if (const Popup* const popup = node.Get<Popup>()) {
+        if (popup->IsRunning())
+            popups.push_back(popup);
+        return;
+    }
+    for (const auto& child : node.Children()) {
+        if (!child->IsCanvasRoot())
+            CollectShowingPopups(*child, popups);
+    }
 }
 
+std::vector<std::string> ListPopups()
+{
+    std::vector<const Popup*> popups;
+    for (const Canvas* const canvas : Canvas::InOrder())
+        CollectShowingPopups(canvas->GetNode(), popups);
+    std::vector<std::string> names;
+    for (const Popup* const popup : popups)
+        names.emplace_back(ComponentType::NameOf(typeid(*popup)));
+    return names;
+}
+
+UnitCounts CountUnits()
+{
+    for (const auto& node : Scene::Root().Children()) {
+        const GameController* const root = node->Get<GameController>();
+        if (!root || !root->Managers())
+            continue;
+        const WarriorGenerator& units = root->Managers()->Units;
+        return {static_cast<int>(units.AllieWarriors().size()), static_cast<int>(units.EnemyWarriors().size())};
+    }
+    return {};
+}
+
+// What has been earned travels in game time, and would never land in a paused game.
 bool Settle()
 {
-    if (PendingGrant::Settle())
-        return true;
-    // Nothing lands while the game is paused.
-    if (GameTimeScale::Value() == 0)
-        GameTimeScale::Set(1);
-    return false;
+    if (GameSceneController::TimeScaleValue() == 0)
+        GameSceneController::SetTimeScale(1);
+    return PendingGrant::Settle();
 }
 
 } // namespace
@@ -52,7 +67,9 @@ GameDefinition ZembroltGame()
     game.FolderName = "zembrolt";
     game.Icon = "title/icon";
     game.FirstScene = "Loading";
-    game.CheckContent = CheckContent;
+    game.ListPopups = ListPopups;
+    game.CountUnits = CountUnits;
+    game.CheckContent = CheckGameContent;
     game.Settle = Settle;
     return game;
 }

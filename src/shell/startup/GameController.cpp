@@ -1,0 +1,188 @@
+#include "shell/startup/GameController.h"
+
+#include "battle/sound_tables/CustomSoundManager.h"
+#include "core/commands/Commands.h"
+#include "engine/base/Process.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Device.h"
+#include "hud/HudManager.h"
+#include "shell/loading/SceneLoader.h"
+#include "shell/remote/CorvaneRemoteConfigManager.h"
+#include "shell/startup/AuthoredTables.h"
+#include "shell/startup/GameManagers.h"
+#include "shell/startup/GameSceneController.h"
+#include "shell/startup/GameSceneReferenceHolder.h"
+#include "ui/camera/CameraController.h"
+
+namespace zembrolt {
+namespace {
+
+constexpr float PublisherPollSeconds = 0.5f;
+constexpr float OnlineOperationSeconds = 10;
+constexpr int FrameRate = 60;
+constexpr int MostFailedStarts = 3;
+
+struct FailedStarts {
+    int InARow = 0;
+};
+
+struct RemoteConfigStack {
+    RemoteConfigDataManager Record{RemoteConfigCustomDataItems()};
+    CorvaneRemoteConfigManager Manager{Record};
+};
+
+CommandPtr LogStep(InitializeStep step)
+{
+    return Do([step] { Log::Info("OnInitializeStepComplete: {}", step); });
+}
+
+CommandPtr GetOnlineInitializationCommand()
+{
+    const auto stack = std::make_shared<RemoteConfigStack>();
+    return GameSceneReferenceHolder::GetInitializeCommand({stack, &stack->Manager}, LogStep, OnlineOperationSeconds);
+}
+
+void ApplyRunTimeSettings()
+{
+    Device::SetFrameRate(FrameRate);
+    Input::SetMultiTouchEnabled(true);
+    Time::SetScale(1);
+    Device::SetScreenSleepAllowed(false);
+}
+
+} // namespace
+
+ZEMBROLT_COMPONENT(GameController);
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+bool GameController::IsQaModeActive()
+{
+    return GameSceneReferenceHolder::IsQaModeActive();
+}
+
+void GameController::Load(const JsonValue& properties)
+{
+    properties.AllowOnly({});
+    _scene.emplace(GetNode());
+    _tables = std::make_unique<const AuthoredTables>();
+}
+
+void GameController::Awake()
+{
+    _publisherBridge.emplace();
+    const auto isPublisherStarting = [this] { return !_publisherBridge->IsBrevalloDrossellReady(); };
+    Run(*this,
+        Sequence(Do([this] { _scene->Hud.SetLoadingBgState(true); }),
+                 InternetConnectionManager::GetCheckInternetOnStartCommand(_scene->OfflinePopup),
+                 While(isPublisherStarting, [] { return Delay(PublisherPollSeconds); }),
+                 If(std::not_fn(GameSceneReferenceHolder::IsInitialize), GetOnlineInitializationCommand),
+                 Defer([this] { return GetInitCommand(); }), Do([this] { _scene->Hud.SetLoadingBgState(false); })));
+}
+
+void GameController::OnDestroy()
+{
+    if (!IsInitialised())
+        return;
+    GameSceneReferenceHolder::Dispose();
+    _scene->Hud.Dispose();
+    _managers->BattleResources.Dispose();
+    _managers->BattleProcess.Dispose();
+}
+
+CommandPtr GameController::GetInitCommand()
+{
+    GetNode().KeepAcrossLoads();
+    ApplyRunTimeSettings();
+    if (!TryCreateManagers())
+        return Do([this] { RetryOrGiveUp(); });
+    InitSceneComponents();
+    Keep(_managers->Locations.OnLocationChangeCallback().SetOneTimeAction(
+        [this] { _managers->Tutorials.ShowSkipTutorialsPopup(); }));
+    return GetOpenFirstLocationCommand();
+}
+
+bool GameController::TryCreateManagers()
+{
+    int& failures = Process::Local<FailedStarts>().InARow;
+    try {
+        _managers = std::make_unique<GameManagers>(*_scene, *_tables, _internetConnectionManager, _isGameStarted);
+        failures = 0;
+    } catch (const std::exception& error) {
+        Log::Error("{}", DescribeError(error));
+        ++failures;
+    }
+    return _managers != nullptr;
+}
+
+void GameController::InitSceneComponents()
+{
+    GameManagers& managers = *_managers;
+    _scene->Camera.Init(managers.Touches, managers.Popups, managers.Tutorials, _scene->Hud.Blocker());
+    _scene->Sound.Init(managers.DeviceSettings,
+                       [&managers] { return managers.PlayerBattle.IsBattleOngoing().Value(); });
+    InitHud();
+    _scene->Loader.Init(_scene->Hud.Blocker());
+}
+
+void GameController::InitHud()
+{
+    if (_scene->Hud.IsInitialized())
+        return;
+    _scene->Hud.Init({
+        .SoundManager = _scene->Sound,
+        .PlayerBattleManager = _managers->PlayerBattle,
+        .CurrenciesManager = _managers->Currencies,
+        .BattleResourcesManager = _managers->BattleResources,
+        .EnemyBattleManager = _managers->EnemyBattle,
+        .UserProgressManager = _managers->Progress,
+        .BattlefieldAssets = _tables->Battlefields,
+        .PlayerBoostManager = _managers->Boosters,
+        .ShopManager = _managers->Shop,
+        .SupportManager = _managers->Support,
+        .WorldMapManager = _managers->WorldMap,
+        .TutorialsManager = _managers->Tutorials,
+        .CultureUpgrades = _tables->Cultures,
+        .BattleProcessManager = _managers->BattleProcess,
+        .RewardResourcesManager = _managers->Chests,
+        .ElementVisuals = _tables->ElementVisuals,
+        .BoosterAssets = _tables->BoosterVisuals,
+        .InternetConnectionManager = _internetConnectionManager,
+        .SetTimeScale = GameSceneController::SetTimeScale,
+    });
+}
+
+CommandPtr GameController::InitGameScene()
+{
+    return Do([this] { _scene->LocationKeeper.Init({*_scene, *_tables, *_managers, *_publisherBridge}); });
+}
+
+// Both halves are built before the game counts as started, so the title picture stays and no curtain falls.
+CommandPtr GameController::GetOpenFirstLocationCommand()
+{
+    const GameLocationData battlefield{GameLocation::Battlefield};
+    const CommandPtr start = _managers->Locations.GetLocationChangeStartCommand(battlefield, false, false);
+    const CommandPtr end = _managers->Locations.GetLocationChangeEndCommand(battlefield, false);
+    return Sequence(start, InitGameScene(), end, Do([this] { _isGameStarted.SetValue(true); }));
+}
+
+void GameController::RetryOrGiveUp()
+{
+    if (Process::Local<FailedStarts>().InARow < MostFailedStarts) {
+        ResetGame();
+        return;
+    }
+    Log::Error("The game failed to start {} times in a row, and gives up. The saved game is unchanged.",
+               MostFailedStarts);
+    Process::Quit(EXIT_FAILURE);
+}
+
+void GameController::ResetGame()
+{
+    Scene::LoadAsync("Loading");
+    GetNode().Destroy();
+}
+
+} // namespace zembrolt

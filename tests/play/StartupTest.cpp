@@ -1,0 +1,230 @@
+#include "core/save/CommonHoldmark.h"
+#include "engine/base/Time.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Device.h"
+#include "engine/services/Settings.h"
+#include "shell/remote/CommonCorvaneServicesManager.h"
+#include "shell/startup/GameController.h"
+#include "shell/startup/GameSceneReferenceHolder.h"
+#include "support/GameTest.h"
+
+#include <fstream>
+
+namespace zembrolt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr std::string_view OfflineWarning = "Cant connect to Internet";
+
+GameController* Root()
+{
+    const auto& nodes = Scene::Root().Children();
+    return nodes.empty() ? nullptr : nodes.front()->Get<GameController>();
+}
+
+class StartupTest : public GameTest {
+protected:
+    void StartAsReturningPlayer()
+    {
+        SeedPref("PrivacyPolicy", "");
+        Start();
+    }
+
+    void WaitForBattlefield(double limit = DefaultLimit)
+    {
+        WaitUntil(
+            "the battlefield", [] { return Root() && Root()->IsInitialised(); }, limit);
+    }
+
+    /// Makes that many starts fail, each after its managers have written something.
+    Tie BreakStore(int failures)
+    {
+        return CommonHoldmark::OnDataChanged().Subscribe([failures](const std::string& key) mutable {
+            const bool isWellUnderWay =
+                CommonHoldmark::GetString(key).find("BattleProcessDataManager") != std::string::npos;
+            if (isWellUnderWay && failures-- > 0)
+                throw std::runtime_error("The store is broken");
+        });
+    }
+
+    /// Follows the lines that trace the start.
+    void Trace()
+    {
+        Log::SetLevel(LogLevel::Info);
+        _tracer = Log::Listen([this](LogLevel, std::string_view line) {
+            if (line.starts_with("OnInitializeStepComplete") || line.find(" opening location => ") != line.npos)
+                _trace.emplace_back(line);
+        });
+    }
+
+    std::vector<std::string> _trace;
+    Tie _tracer;
+};
+
+TEST_F(StartupTest, PrivacyIsAskedUntilThePlayerAgrees)
+{
+    Start();
+    WaitForButton("agreeButton");
+    Wait(5);
+    EXPECT_EQ(Scene::Name(), "Loading");
+    EXPECT_FLOAT_EQ(Scene::Root().Require<Image>("progressImage")->FillAmount(), 0.75f);
+    Tap("termsOfServiceButton");
+    Tap("privacyPolicyButton");
+    EXPECT_EQ(Device::OpenedUrls(), std::vector(2, Settings::Get("privacyPolicyPage")));
+    Tap("backgroundCloseButton");
+    WaitForBattlefield();
+    EXPECT_FALSE(StoredPref("PrivacyPolicy"));
+
+    Restart();
+    Tap("agreeButton");
+    WaitForBattlefield();
+    EXPECT_EQ(StoredPref("PrivacyPolicy"), "");
+
+    Restart();
+    WaitForBattlefield();
+}
+
+TEST_F(StartupTest, TheLoaderSpeaksThePlayersLanguageFromItsFirstFrame)
+{
+    const auto firstTexts = [this] {
+        WaitUntil("the loader", [] { return Scene::Name() == "Loading"; });
+        return Game().TakeLook().Texts;
+    };
+    _options.Locale = "es_ES";
+    Start();
+    EXPECT_THAT(firstTexts(), ElementsAre("Cargando..."));
+    WaitForButton("agreeButton");
+    EXPECT_THAT(Game().TakeLook().Overflows, IsEmpty());
+    EXPECT_FALSE(StoredPref("UserData"));
+    Quit();
+
+    SeedRecord("DeviceSettingsDataManager", R"({"Language":"Russian"})");
+    Start();
+    EXPECT_THAT(firstTexts(), ElementsAre("Загрузка..."));
+    WaitForButton("agreeButton");
+    EXPECT_THAT(Game().TakeLook().Overflows, IsEmpty());
+}
+
+TEST_F(StartupTest, AnOfflineStartWaitsForACloseWithTheNetworkBack)
+{
+    StartAsReturningPlayer();
+    Game().SetNetwork(false);
+    WaitForPopup("NoInternetPopup");
+    Tap("closeButton");
+    Wait(1);
+    EXPECT_THAT(Game().Popups(), ElementsAre("NoInternetPopup"));
+
+    Game().SetNetwork(true);
+    Wait(30);
+    EXPECT_FALSE(Root()->Managers());
+    Tap("closeButton");
+    WaitForBattlefield();
+    EXPECT_THAT(Game().Popups(), IsEmpty());
+}
+
+TEST_F(StartupTest, ALastingLossShowsTheIconAndThenThePopupUntilTheNetworkIsBack)
+{
+    StartAsReturningPlayer();
+    WaitForBattlefield();
+    const Node& icon = *Scene::Root().Require("connectionLostIconObject");
+    const auto loseConnection = [this] {
+        Game().SetNetwork(false);
+        WaitUntil(
+            "a failed test", [this] { return _log.TakeWarnings(OfflineWarning) > 0; }, 5.1);
+    };
+
+    loseConnection();
+    Wait(14);
+    Game().SetNetwork(true);
+    EXPECT_FALSE(Game().WaitUntil([&] { return icon.IsActiveSelf(); }, 5));
+
+    loseConnection();
+    const double lostAt = Time::Now();
+    WaitUntil(
+        "the icon", [&] { return icon.IsActiveSelf(); }, 20);
+    EXPECT_NEAR(Time::Now() - lostAt, 15, 0.1);
+    WaitForPopup("NoInternetPopup", 50);
+    EXPECT_NEAR(Time::Now() - lostAt, 60, 0.2);
+    Tap("closeButton");
+    Wait(1);
+    EXPECT_THAT(Game().Popups(), ElementsAre("NoInternetPopup"));
+
+    Game().SetNetwork(true);
+    Tap("closeButton");
+    Wait(1);
+    EXPECT_THAT(Game().Popups(), IsEmpty());
+    EXPECT_FALSE(icon.IsActiveSelf());
+    loseConnection();
+}
+
+TEST_F(StartupTest, AFileThatNamesThisVersionSwitchesQaModeOn)
+{
+    const std::filesystem::path file = _folder.Path() / "remote.json";
+    _options.RemoteConfigAddress = "file://" + file.string();
+    std::ofstream(file) << R"({"AppDevVersion": "another"})";
+    StartAsReturningPlayer();
+    WaitForBattlefield();
+    EXPECT_FALSE(GameController::IsQaModeActive());
+    EXPECT_THAT(Game().Popups(), IsEmpty());
+
+    std::ofstream(file) << fmt::format(R"({{"AppDevVersion": "{}"}})", Device::Version());
+    Restart();
+    WaitForPopup("SkipTutorialsPopup");
+    EXPECT_TRUE(GameController::IsQaModeActive());
+}
+
+TEST_F(StartupTest, FailedStartsAreRetriedWithoutRepeatingTheOnlineSteps)
+{
+    StartAsReturningPlayer();
+    Trace();
+    const Tie fault = BreakStore(2);
+    WaitForBattlefield();
+
+    EXPECT_EQ(_log.TakeErrors("The store is broken\n"), 2);
+    EXPECT_THAT(_trace, ElementsAre("OnInitializeStepComplete: Start", "OnInitializeStepComplete: RemoteDataUpdate",
+                                    "OnInitializeStepComplete: Complete", "Start opening location => Battlefield",
+                                    StartsWith("Complete opening location => Battlefield / ")));
+
+    // Had the online checks of the failed starts run on, each would complain too.
+    Game().SetNetwork(false);
+    Wait(10);
+    EXPECT_EQ(_log.TakeWarnings(OfflineWarning), 1);
+}
+
+TEST_F(StartupTest, TheThirdFailedStartEndsTheGameAndLeavesTheSave)
+{
+    SeedRecord("DeviceSettingsDataManager", R"({"MusicVolume":0.5})");
+    const std::optional<std::string> saved = StoredPref("UserData");
+    StartAsReturningPlayer();
+    const Tie fault = BreakStore(100);
+    WaitUntil("the end", [this] { return Game().HasEnded(); });
+
+    EXPECT_EQ(Game().Quit(), EXIT_FAILURE);
+    Kill();
+    EXPECT_EQ(_log.TakeErrors("The store is broken\n"), 3);
+    EXPECT_EQ(_log.TakeErrors("gives up"), 1);
+    EXPECT_EQ(StoredPref("UserData"), saved);
+}
+
+TEST_F(StartupTest, ASignInThatNeverAnswersHoldsTheStartForTenSeconds)
+{
+    struct SilentCloud final : ICloudServices {
+        Task Initialize() override { return {}; }
+        Task SignInAnonymously() override { return {}; }
+        std::string PlayerId() const override { return {}; }
+    } cloud;
+    StartAsReturningPlayer();
+    GameSceneReferenceHolder::SetCommonCorvaneServicesManager(std::make_shared<CommonCorvaneServicesManager>(cloud));
+    WaitForBattlefield();
+
+    EXPECT_GT(Time::RealNow(), 10);
+    EXPECT_EQ(_log.TakeWarnings("The operation has timed out."), 1);
+    Quit();
+}
+
+} // namespace
+} // namespace zembrolt
