@@ -50,12 +50,14 @@ UnitCounts CountUnits()
     return {};
 }
 
-// What has been earned travels in game time, and would never land in a paused game.
 bool Settle()
 {
+    if (PendingGrant::Settle())
+        return true;
+    // Nothing lands while the game is paused.
     if (GameSceneController::TimeScaleValue() == 0)
         GameSceneController::SetTimeScale(1);
-    return PendingGrant::Settle();
+    return false;
 }
 
 } // namespace
