@@ -97,7 +97,7 @@ void UniverseInfoPopupItem::SetButtonState()
     _lockerImage->Parent()->SetActive(!_isUnlocked);
     _infoButton->SetActive(_isUnlocked);
     _currentImage->SetActive(IsCurrent());
-    _passedImage->SetActive(_isUnlocked && !IsCurrent() && !_isLastCultureType);
+    _passedImage->SetActive(_isUnlocked && !_upgradeButton->IsActiveSelf() && !_travelButton->IsActiveSelf());
 }
 
 void UniverseInfoPopupItem::CheckUpgradeAllowed()
