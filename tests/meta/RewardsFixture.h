@@ -62,6 +62,12 @@ protected:
         Wait(0.6);
     }
 
+    void WaitForButton(std::string_view name)
+    {
+        for (int tries = 0; tries < 100 && Buttons(name).empty(); ++tries)
+            Wait(0.1);
+    }
+
     /// The texts showing, none of which may overflow.
     static std::vector<std::string> Texts()
     {

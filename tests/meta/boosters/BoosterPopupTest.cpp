@@ -1,3 +1,4 @@
+#include "core/utils/StringExtensions.h"
 #include "engine/toolkit/ScrollView.h"
 #include "meta/RewardsFixture.h"
 #include "meta/boosters/BoosterTexts.h"
@@ -59,7 +60,7 @@ TEST_F(BoosterPopupTest, CopiesBuyLevelsAndTheLastLevelShowsNoNextValue)
         EXPECT_THAT(Texts(), Contains(StartsWith("x")).Times(2));
         Tap("upgradeButton");
         EXPECT_THAT(Texts(), IsSupersetOf({fmt::format("Level {}", level.Level),
-                                           fmt::format("x{}", level.BoosterAttributeData.at(0).BoosterMultiplier)}));
+                                           "x" + ToCompactString(level.BoosterAttributeData.at(0).BoosterMultiplier)}));
     }
     EXPECT_THAT(Texts(), Contains(StartsWith("x")).Times(1));
     EXPECT_THAT(Texts(), Contains(fmt::format("0/{}", levels.back().RequiredCardsCount)));

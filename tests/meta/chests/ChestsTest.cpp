@@ -89,7 +89,7 @@ TEST_F(ChestsTest, ThePopupFollowsAChestFromChoiceToOpeningInEveryLanguage)
         open.InvokeClick();
         open.InvokeClick();
         Tap("chestOpenButton");
-        Wait(3);
+        WaitForButton("claimButton");
         EXPECT_THAT(Texts(), Contains(Localization::Translate("Popups/RewardsClaimPopup_TapToCollect")));
         EXPECT_TRUE(Chests().HasUnclaimedChest.Value.Value());
 

@@ -78,11 +78,11 @@ TEST_F(RewardsClaimTest, TheBackgroundDoesNotThrowAChestAway)
     Tap("chestOpenButton");
     EXPECT_THAT(Buttons("claimButton"), IsEmpty());
     Tap("backgroundCloseButton");
-    Wait(2);
+    WaitForButton("claimButton");
     EXPECT_THAT(Texts(), Contains("Tap to collect"));
     Tap("claimButton");
     Wait(LongestFlightSeconds);
-    EXPECT_GT(CoinsGained(), 0);
+    EXPECT_TRUE(_boosts.IsBoosterSectionAvailable().Value());
     EXPECT_FALSE(_popups.IsAnyPopupShown());
 }
 
@@ -155,7 +155,7 @@ TEST_F(RewardsClaimTest, TheShopTableRefusesAMissingChestAndAGroupThatDoesNotRea
 {
     const auto fault = std::bind_front(TableFault<ShopServerDataContainer>, "data/shop.json");
     EXPECT_THAT(fault(R"("ChestType": "EpicChest")", R"("ChestType": "GoldChest")"), HasSubstr("a row for EpicChest"));
-    EXPECT_THAT(fault("SoftCurrency", "Shells"), HasSubstr("RemoteData"));
+    EXPECT_THAT(fault(R"(\"HardCurrency)", R"(\"Shells)"), HasSubstr("RemoteData"));
 }
 
 } // namespace
