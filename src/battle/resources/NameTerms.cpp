@@ -17,4 +17,9 @@ std::string NameTerm(WarriorType warriorType)
     return fmt::format("Regular/WarriorType_{}", StringValueEnum::GetStringValue(warriorType).value());
 }
 
+std::string AgeInfoTerm(CultureType cultureType)
+{
+    return fmt::format("AgeInfo/{}_Info", cultureType);
+}
+
 } // namespace zembrolt

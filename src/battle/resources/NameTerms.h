@@ -11,5 +11,7 @@ namespace zembrolt {
 std::string NameTerm(UniverseType universeType);
 std::string NameTerm(CultureType cultureType);
 std::string NameTerm(WarriorType warriorType);
+/// The few lines that tell of an era.
+std::string AgeInfoTerm(CultureType cultureType);
 
 } // namespace zembrolt

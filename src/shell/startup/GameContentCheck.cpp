@@ -2,7 +2,10 @@
 
 #include "battle/battlefield/BattleContentCheck.h"
 #include "battle/battlefield/BattlefieldController.h"
+#include "battle/resources/NameTerms.h"
+#include "battle/types/BattleTypeUtil.h"
 #include "engine/host/ContentCheck.h"
+#include "hud/SectionPanels.h"
 #include "meta/rewards/RewardsContent.h"
 #include "shell/loading/StoredObjectLoader.h"
 #include "shell/startup/AuthoredTables.h"
@@ -19,6 +22,9 @@ constexpr std::array PopupClasses{
     "GameUpdatePopup",     "MissingResourcesPopup", "NoInternetPopup", "PlayerBoostPopup", "PrivacyPolicyPopup",
     "RewardChestsPopup",   "RewardsClaimPopup",     "SettingsPopup",   "ShopPopup",        "SkipTutorialsPopup",
     "UniverseInfoPopup"};
+
+constexpr std::array PopupHints{"ResourcesPopup1_a", "ResourcesPopup1_b",  "ResourcesPopup1_c", "ResourcesPopup2_a",
+                                "ResourcesPopup2_b", "UniverseInfoPopup1", "UniverseInfoPopup2"};
 
 // One at a time, so that a fault in one does not hide those of the next.
 void CheckTables(ContentCheck& check)
@@ -54,6 +60,21 @@ void CheckLocations()
     data.Templates.front().Build()->Require<BattlefieldController>();
 }
 
+void CheckComposedTerms(ContentCheck& check)
+{
+    constexpr std::string_view user = "the game's screens";
+    for (const auto& [universe, culture, warrior] : BattleTypeUtil::GetWarriorKinds()) {
+        for (const std::string& term : {NameTerm(universe), NameTerm(culture), NameTerm(warrior), AgeInfoTerm(culture)})
+            check.RequireTerm(term, user);
+    }
+    for (const CurrencyType currency : EnumMembers<CurrencyType>())
+        check.RequireTerm(fmt::format("Regular/{}", currency), user);
+    for (const SectionPanelType section : EnumMembers<SectionPanelType>())
+        check.RequireTerm(fmt::format("Hud/Section_{}", section), user);
+    for (const char* const hint : PopupHints)
+        check.RequireTerm(fmt::format("TutorialHints/{}", hint), user);
+}
+
 } // namespace
 
 void CheckGameContent(ContentCheck& check)
@@ -61,6 +82,7 @@ void CheckGameContent(ContentCheck& check)
     CheckTables(check);
     CheckBattleContent(check);
     CheckRewardsContent(check);
+    CheckComposedTerms(check);
     check.Try([&] { CheckClips<SfxText>(check); });
     check.Try([&] { CheckClips<MusicText>(check); });
     check.Try([] { Layout::Load("Scenes/Game"); });

@@ -23,7 +23,7 @@ void UniverseInfoPopupInfoPanel::ShowInfoPanel(CultureType cultureType)
     if (IsShowingInProcess() || IsHidingInProcess())
         return;
     _eraText->SetTerm(NameTerm(cultureType));
-    _infoText->SetTerm(fmt::format("AgeInfo/{}_Info", cultureType));
+    _infoText->SetTerm(AgeInfoTerm(cultureType));
 
     const UniverseType universe = _playerBattleManager->CurrentUniverse();
     const auto& types = BattleTypeUtil::WarriorTypes;
