@@ -77,7 +77,9 @@ void SelectedWarriorItem::RemoveSelectedType()
 
 void SelectedWarriorItem::Load(const JsonValue& properties)
 {
-    properties.AllowOnly({});
+    properties.AllowOnly({"previewScales"});
+    for (const WarriorType type : EnumMembers<WarriorType>())
+        _previewScales[type] = properties["previewScales"].Get<float>(EnumName(type));
     _nameText = Require<Text>("nameText");
     _stagePips = Require<StagePips>("stagePips");
     _preview = Require<Skeleton>("preview");
@@ -101,6 +103,7 @@ void SelectedWarriorItem::SetWarriorData()
     }
     _nameText->SetText(Localization::Translate(NameTerm(warrior.CultureType)) + '\n' +
                        Localization::Translate(NameTerm(warrior.WarriorType)));
+    _preview->GetNode().SetScale(_previewScales.at(warrior.WarriorType));
     _preview->SetSkin(WarriorAnimationUtil::GetSkinName(warrior.CultureType, warrior.IsAllie));
     _preview->Play(WarriorAnimationUtil::AnimationName(warrior, AnimationType::Idle));
     SetButton();

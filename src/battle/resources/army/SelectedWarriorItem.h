@@ -2,6 +2,8 @@
 
 #include "battle/resources/army/BattleResourcesPopupData.h"
 
+#include <map>
+
 namespace zembrolt {
 
 class Skeleton;
@@ -10,6 +12,8 @@ class StagePips;
 
 /// The shown warrior: its name, stars and animated figure, the button that pays for its next step, the buttons that
 /// move it into and out of the squad, and the squad itself.
+///
+///     "previewScales"   the figure's scale for each warrior type, since mounts and machines need more room
 class SelectedWarriorItem final : public Component {
 public:
     /// `onUpgraded` lets the other sections catch up after a paid step.
@@ -36,6 +40,7 @@ private:
     Text* _nameText = nullptr;
     StagePips* _stagePips = nullptr;
     Skeleton* _preview = nullptr;
+    std::map<WarriorType, float> _previewScales;
     Button* _warriorUpgradeButton = nullptr;
     Text* _upgradingStageText = nullptr;
     Text* _costText = nullptr;
