@@ -2,23 +2,24 @@
 
 #include "hud/HudServices.h"
 #include "hud/SectionPanelsController.h"
+#include "ui/collectables/CollectableAnimationUiFactory.h"
 #include "ui/widgets/BlockerItem.h"
 
 namespace zembrolt {
 
 class CanvasGroup;
-class CollectableAnimationUiFactory;
 class DefaultCurrencyButton;
 class EnemyWaveVisualContainer;
 class InvasionTicketsItem;
 class LevelUpPanel;
 class PremiumIcon;
 class UserProgressContainer;
-enum class CollectableItemType;
 
 /// The heads-up display of the battle screen, laid out in Hud/Hud. It wires its widgets to the game once, tells flying
 /// rewards where to land, and clears its menus away while a battle runs. The game's one input blocker and the
 /// background of the start-up live here too, and work before Init.
+///
+///     "maxPulseScale"   how far a shower of rewards can swell the icon that it lands on
 class HudManager final : public Component {
 public:
     void Init(const HudServices& services);
@@ -31,8 +32,8 @@ public:
     zembrolt::SectionPanelsController& SectionPanelsController() const { return *_sectionPanelsController; }
     void SetLoadingBgState(bool state) { _loadingBgContainer->SetActive(state); }
 
-    /// Where rewards of that kind land, or null.
-    Node* GetRewardFlyingTransform(CollectableItemType itemType) const;
+    /// Where rewards of that kind land. None has no node.
+    CollectableTarget GetRewardFlyingTransform(CollectableItemType itemType) const;
     /// The pulse with which that place greets one. Not every kind has a pulse.
     CommandPtr GetScalingAnimationCommand(CollectableItemType unitType, float targetMultiplier) const;
 
@@ -49,7 +50,8 @@ private:
     };
 
     void InitWidgets(const HudServices& services);
-    void InitCollectables(const HudServices& services);
+    void Subscribe(const HudServices& services);
+    Node* FindTarget(CollectableItemType itemType) const;
     void OnBattleStateChanged(bool isInBattle);
 
     CustomBlockerItem* _blockerItem = nullptr;
@@ -67,6 +69,7 @@ private:
     Node* _loadingBgContainer = nullptr;
     LevelUpPanel* _levelUpPanel = nullptr;
     Node* _connectionLostIconObject = nullptr;
+    float _maxPulseScale = 1;
 
     bool _isInitialized = false;
     Tie _coverFade;

@@ -4,6 +4,7 @@
 
 namespace zembrolt {
 
+class CultureUpgradeDataContainer;
 class IBattleProcessManager;
 class IBattleResourcesManager;
 class ICurrenciesManager;
@@ -19,7 +20,6 @@ class IUserProgressManager;
 class IWorldMapManager;
 class IZembroltTutorialsManager;
 struct BattlefieldAssetsDataContainer;
-struct CultureUpgradeDataContainer;
 struct PlayerBoosterAssetsDataContainer;
 struct RewardElementsVisualDataContainer;
 

@@ -45,8 +45,8 @@ public:
 
     /// Shows the start button, or else what belongs to a battle.
     void SetStartButtonState(bool state);
-    /// Back to normal speed, also out of a pause.
-    void SetSpeedUpButtons();
+    /// Back to normal speed, also out of a pause. The controls answer only while a battle is being fought.
+    void SetSpeedUpButtons(bool isBattleOngoing);
 
     Button& StartBattleButton() const { return *_startBattleButton; }
     zembrolt::SectionPanelType SectionPanelType() const override { return SectionPanelType::Battle; }

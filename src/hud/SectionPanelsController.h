@@ -34,7 +34,7 @@ private:
     /// Selects that section.
     void CheckPanelItems(SectionPanelType sectionPanelType);
     void SetStartButtonState();
-    void SetNormalSpeed() { _battlePanel->SetSpeedUpButtons(); }
+    void SetNormalSpeed();
     void SetButtonsState();
     void SetBoosterButtonState();
     void SetShopButtonsState();

@@ -1,0 +1,25 @@
+#include "hud/SimpleButton.h"
+
+#include "ui/sound/ISoundManager.h"
+
+namespace zembrolt {
+
+ZEMBROLT_COMPONENT(SimpleButton);
+
+void SimpleButton::Init(ISoundManager& soundManager, Action innerAction)
+{
+    _innerButton->SetOnClick(*this, [&soundManager, innerAction = std::move(innerAction)] {
+        soundManager.PlaySfx(SfxText::ButtonClick);
+        innerAction();
+    });
+    _notification->SetNotificationState(false);
+}
+
+void SimpleButton::Load(const JsonValue& properties)
+{
+    properties.AllowOnly({});
+    _innerButton = Require<Button>("innerButton");
+    _notification = Require<NotificationUiComponent>("notification");
+}
+
+} // namespace zembrolt
