@@ -19,7 +19,6 @@ class ISupportManager;
 class IUserProgressManager;
 class IWorldMapManager;
 class IZembroltTutorialsManager;
-struct BattlefieldAssetsDataContainer;
 struct PlayerBoosterAssetsDataContainer;
 struct RewardElementsVisualDataContainer;
 
@@ -33,7 +32,6 @@ struct HudServices {
     IBattleResourcesManager& BattleResourcesManager;
     IEnemyBattleManager& EnemyBattleManager;
     IUserProgressManager& UserProgressManager;
-    const BattlefieldAssetsDataContainer& BattlefieldAssets;
     IPlayerBoostManager& PlayerBoostManager;
     IShopManager& ShopManager;
     ISupportManager& SupportManager;

@@ -121,10 +121,14 @@ class Picture:
         stops = [(0, color, opacity), (0.35, color, opacity * 0.75), (0.7, color, opacity * 0.25), (1, color, 0)]
         return self._gradient("radialGradient", f'cx="{x}" cy="{y}" r="{radius}"', stops)
 
+    def vertical_stops(self, top, bottom, stops):
+        """A paint of (offset, colour, opacity) stops from one height to another."""
+        return self._gradient("linearGradient", f'x1="0" y1="{top}" x2="0" y2="{bottom}"', stops)
+
     def vertical(self, top, bottom, *colors):
         """A paint that runs through the colours from one height to another."""
         stops = [(index / (len(colors) - 1), color, 1) for index, color in enumerate(colors)]
-        return self._gradient("linearGradient", f'x1="0" y1="{top}" x2="0" y2="{bottom}"', stops)
+        return self.vertical_stops(top, bottom, stops)
 
     @contextlib.contextmanager
     def at(self, x, y, scale=1, turn=0, flip=False, pivot=(0, 0)):

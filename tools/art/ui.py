@@ -177,6 +177,11 @@ def warrior_card(p):
     p.line(rect(12, 12, 136, 177, 15), "#C9AC74", 2.5)
 
 
+def dusk(p):
+    stops = [(offset, "#141A2E", opacity) for offset, opacity in ((0, 0), (0.25, 0.1), (0.6, 0.42), (1, 0.66))]
+    p.fill(rect(0, 0, 96, 640), p.vertical_stops(0, 620, stops))
+
+
 def pictures():
     yield "panel", drawn(panel, 240, 240, slices=(64, 64, 64, 64))
     for name, color in (("ribbon", BLUE), ("ribbon_win", AMBER), ("ribbon_lose", mix(RED, NAVY, 0.15))):
@@ -214,4 +219,5 @@ def pictures():
     yield "triangle", drawn(lambda p: p.fill(poly(-2, 0, 46, 0, 22, 34, r=6), WHITE), 44, 32)
     yield "next", drawn(lambda p: p.rod("M19 15L46 40L19 65", WHITE, 15), 64, 80)
     yield "tray", drawn(tray, 360, 240, slices=(66, 68, 66, 10))
+    yield "shade", drawn(dusk, 96, 640, slices=(16, 620, 16, 10))
     yield "warrior_card", drawn(warrior_card, 160, 210, slices=(32, 32, 32, 40))

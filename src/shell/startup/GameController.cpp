@@ -138,7 +138,6 @@ void GameController::InitHud()
         .BattleResourcesManager = _managers->BattleResources,
         .EnemyBattleManager = _managers->EnemyBattle,
         .UserProgressManager = _managers->Progress,
-        .BattlefieldAssets = _tables->Battlefields,
         .PlayerBoostManager = _managers->Boosters,
         .ShopManager = _managers->Shop,
         .SupportManager = _managers->Support,

@@ -1,0 +1,369 @@
+#include "battle/progress/UserProgressData.h"
+#include "battle/resources/BattleResourcesData.h"
+#include "battle/resources/CultureUpgradeDataContainer.h"
+#include "battle/runtime/BattleProcessDataManager.h"
+#include "core/commands/Run.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "hud/HudManager.h"
+#include "meta/chests/RewardResourcesData.h"
+#include "play/HudPlayTest.h"
+
+namespace zembrolt {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+class HudTest : public HudPlayTest {
+protected:
+    static HudManager& Hud() { return *Scene::Root().GetAll<HudManager>().at(0); }
+    static Node& Find(std::string_view path) { return *Hud().GetNode().Require(path); }
+    static std::string TextOf(std::string_view path) { return Find(path).Require<Text>()->GetText(); }
+    static bool IsShown(std::string_view path) { return Find(path).IsActiveInHierarchy(); }
+
+    void SeedPrivileges(float allowance, TimeSpan premium = {})
+    {
+        const BattleProcessDataSaveFormat record{allowance, premium > 0s, (*_options.Clock + premium).Ticks()};
+        SeedRecord("BattleProcessDataManager", ToJson(record));
+    }
+
+    void SeedProgress(int level, double progress = 0)
+    {
+        SeedRecord("UserUserProgressDataManager", ToJson(UserProgressDataSaveFormat{{progress, 1e6}, level}));
+    }
+
+    float StoredAllowance() { return StoredRecord("BattleProcessDataManager").Get<float>("Game2XXSpeedSec"); }
+
+    void EnterBattle()
+    {
+        Enter();
+        Tap("startBattleButton");
+    }
+
+    void GiveUp()
+    {
+        Tap("pauseButton");
+        Tap("quitBattleButton");
+    }
+
+    /// With two fingers, which leave the screen in this order within one frame.
+    void TapTogether(std::string_view first, std::string_view second)
+    {
+        const std::array pixels{WaitForButton(first), WaitForButton(second)};
+        for (const PointerAction action : {PointerAction::Down, PointerAction::Up}) {
+            Input::QueuePointer(action, 1, pixels[0]);
+            Input::QueuePointer(action, 2, pixels[1]);
+            Game().RunFrames();
+        }
+    }
+};
+
+TEST_F(HudTest, APauseStopsTheGameAndLeavesNothingThatOpensAPopup)
+{
+    EnterBattle();
+    Tap("pauseButton");
+    const double pausedAt = Time::Now();
+    Wait(2);
+    EXPECT_EQ(Time::Now(), pausedAt);
+    EXPECT_THAT(ButtonNames(), UnorderedElementsAre("resumeButton", "quitBattleButton", "playButton", "speedUpButton"));
+
+    Tap("resumeButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(ButtonNames(), IsSupersetOf({"pauseButton", "settingsButton"}));
+    EXPECT_FALSE(CanTap("quitBattleButton"));
+}
+
+TEST_F(HudTest, APopupInTheFrameOfAPauseCannotFreezeTheGame)
+{
+    EnterBattle();
+    for (const auto& [first, second] :
+         {std::pair("pauseButton", "settingsButton"), {"settingsButton", "pauseButton"}}) {
+        TapTogether(first, second);
+        Wait(1);
+        EXPECT_NE(Time::Scale() == 0, CanTap("closeButton")) << DescribeScreen();
+        if (Time::Scale() == 0)
+            Tap("resumeButton");
+        else
+            Tap("closeButton");
+        WaitForNoPopup();
+    }
+}
+
+TEST_F(HudTest, GivingUpUnpausesAndCountsADefeat)
+{
+    EnterBattle();
+    const Vec2 pause = WaitForButton("pauseButton");
+    Tap("pauseButton");
+    Game().Tap(WaitForButton("quitBattleButton"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Find("pauseButton").Require<Button>()->CanBePressed()) << "the battle is over";
+
+    Game().Tap(pause);
+    Tap("collectCoinsButton");
+    WaitForButton("startBattleButton");
+    EXPECT_FALSE(IsShown("pauseButton"));
+    EXPECT_FALSE(IsShown("currentBattleCoins"));
+    EXPECT_EQ(StoredRecord("EnemyBattleDataManager").Get<int>("PlayerDefeatsCount"), 1);
+}
+
+TEST_F(HudTest, ABattleMayEndInTheFrameOfAPause)
+{
+    // The same seed gives the same battle, so a first one tells in which frame the castle falls.
+    const auto untilDefeat = [this] {
+        const std::uint64_t start = Time::Frame();
+        WaitForPopup("BattleCompletePopup", 600);
+        return static_cast<std::int64_t>(Time::Frame() - start);
+    };
+    const EngineOptions options = _options;
+    EnterBattle();
+    const std::int64_t frames = untilDefeat();
+    Kill();
+
+    _options = options;
+    SeedRecord("EnemyBattleDataManager", "{}");
+    EnterBattle();
+    Game().RunFrames(frames - 2);
+    ASSERT_TRUE(Game().Tap("pauseButton"));
+    ASSERT_TRUE(Game().IsPopupShowing("BattleCompletePopup"));
+    EXPECT_EQ(Time::Scale(), 1);
+    Tap("collectCoinsButton");
+    WaitForButton("startBattleButton");
+}
+
+TEST_F(HudTest, ABattleMayEndUnderTheSettings)
+{
+    EnterBattle();
+    Tap("speedUpButton");
+    Tap("settingsButton");
+    WaitForPopup("BattleCompletePopup", 600);
+    EXPECT_EQ(Time::Scale(), 1);
+    Tap("collectCoinsButton");
+    Tap("closeButton");
+    Tap("startBattleButton");
+    EXPECT_TRUE(CanTap("pauseButton"));
+}
+
+TEST_F(HudTest, DoubleSpeedSpendsItsAllowanceOnlyWhileItIsOn)
+{
+    SeedPrivileges(8);
+    EnterBattle();
+    EXPECT_EQ(TextOf("speed2xTimerText"), "8s");
+    Tap("speedUpButton");
+    EXPECT_EQ(Time::Scale(), 2);
+    Wait(2.5);
+    Tap("pauseButton");
+    const float left = StoredAllowance();
+    EXPECT_NEAR(left, 5, 1);
+    Tap("playButton");
+    Wait(2);
+    Tap("speedUpButton");
+    EXPECT_EQ(StoredAllowance(), left);
+
+    const auto isBackToNormal = [] { return Time::Scale() == 1; };
+    WaitUntil("the allowance to run out", isBackToNormal, left);
+    EXPECT_LT(StoredAllowance(), 1);
+    EXPECT_FALSE(CanTap("speedUpButton"));
+    EXPECT_TRUE(IsShown("speedUpButtonBlocker"));
+    EXPECT_FALSE(IsShown("speed2xTimerText"));
+}
+
+TEST_F(HudTest, AnAllowanceThatTheFirstTickUsesUpLeavesNormalSpeed)
+{
+    SeedPrivileges(1);
+    EnterBattle();
+    Wait(2);
+    Tap("speedUpButton");
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(CanTap("speedUpButton"));
+}
+
+TEST_F(HudTest, PremiumGivesDoubleSpeedWithoutAnAllowanceUntilItEnds)
+{
+    SeedPrivileges(0, 51h + 30min);
+    EnterBattle();
+    EXPECT_EQ(TextOf("premiumIcon/timerText"), "2d 03h");
+    Tap("speedUpButton");
+    Wait(3);
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_FALSE(IsShown("speed2xTimerText"));
+
+    Game().MoveClock(TotalSeconds(52h));
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(TextOf("premiumIcon/timerText"), "0d");
+    EXPECT_FALSE(CanTap("speedUpButton"));
+}
+
+TEST_F(HudTest, ATimerTextDuringAPauseDoesNotUnpause)
+{
+    SeedPrivileges(0, 1h);
+    EnterBattle();
+    Tap("speedUpButton");
+
+    // The pause comes in the frame of the tick that sees premium out; the text follows a frame later.
+    const std::string before = TextOf("premiumIcon/timerText");
+    WaitUntil("a tick", [&] { return TextOf("premiumIcon/timerText") != before; });
+    Game().MoveClock(TotalSeconds(2h));
+    WaitUntil("the last tick", [] { return TextOf("premiumIcon/timerText").empty(); });
+    Find("pauseButton").Require<Button>()->InvokeClick();
+    Wait(1);
+    ASSERT_EQ(TextOf("premiumIcon/timerText"), "0d");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(CanTap("speedUpButton"));
+}
+
+TEST_F(HudTest, TheMenuIsDeafFromTheStartOfABattleAndReturnsToItsPlace)
+{
+    SeedProgress(2);
+    Enter();
+    EXPECT_FALSE(IsShown("playerBoostButton")) << "no card is owned";
+    const std::array menu{"shopButton", "resourcesButton", "universeInfoButton", "chestsButton"};
+    std::vector<Vec2> places;
+    for (const char* const name : menu)
+        places.push_back(WaitForButton(name));
+
+    Game().Tap("startBattleButton");
+    for (const char* const name : menu)
+        EXPECT_FALSE(CanTap(name)) << name;
+    Wait(0.4);
+    EXPECT_LE(Find("shopButton").WorldRect().Max.x, 0);
+    EXPECT_LE(Find("resourcesButton/icon").WorldRect().Max.y, 0);
+    EXPECT_GE(Find("chestsButton").WorldRect().Min.x, 1080);
+
+    GiveUp();
+    Tap("collectCoinsButton");
+    Wait(1);
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        EXPECT_EQ(Game().FindButton(menu[i]), places[i]) << menu[i];
+}
+
+TEST_F(HudTest, TwoFingersCannotOpenTheErasAndStartABattleAtOnce)
+{
+    Enter();
+    TapTogether("universeInfoButton", "startBattleButton");
+    Tap("closeButton");
+    TapTogether("startBattleButton", "universeInfoButton");
+    WaitForButton("pauseButton");
+    EXPECT_THAT(Game().Popups(), testing::IsEmpty());
+}
+
+TEST_F(HudTest, EachMenuButtonOpensItsPopup)
+{
+    SeedProgress(2);
+    SeedRecord("PlayerBoostDataManager",
+               R"({"BoosterItemsData":[{"BoosterCardName":1,"BoosterCardType":1,"Level":1}]})");
+    Enter();
+    EXPECT_FALSE(IsShown("worldSectionButton"));
+    EXPECT_FALSE(IsShown("battleSectionButton"));
+    for (const auto& [button, popup] : {std::pair("shopButton", "ShopPopup"),
+                                        {"chestsButton", "RewardChestsPopup"},
+                                        {"playerBoostButton", "PlayerBoostPopup"},
+                                        {"resourcesButton", "BattleResourcesPopup"},
+                                        {"universeInfoButton", "UniverseInfoPopup"}}) {
+        Tap(button);
+        WaitForPopup(popup);
+        Tap("closeButton");
+    }
+}
+
+TEST_F(HudTest, TheChestsDotAsksForAChestThatCanBeUnlockedOrOpened)
+{
+    const auto isDotLit = [] { return IsShown("chestsButton/notificationIcon"); };
+    SeedProgress(2);
+    Enter();
+    EXPECT_FALSE(isDotLit());
+    Quit();
+
+    RewardResourcesDataSaveFormat chests{.ClaimedDailyDeals = {{"SilverChest", "1"}}};
+    SeedRecord("RewardResourcesDataManager", ToJson(chests));
+    Enter();
+    EXPECT_TRUE(isDotLit());
+    Quit();
+
+    chests.IsChestUnlockingInProcess = true;
+    chests.ChestUnlockFinishDate = (*_options.Clock + 1h).Ticks();
+    SeedRecord("RewardResourcesDataManager", ToJson(chests));
+    Enter();
+    EXPECT_FALSE(isDotLit());
+    Game().MoveClock(TotalSeconds(1h));
+    WaitUntil("the dot", isDotLit, 3);
+}
+
+TEST_F(HudTest, TheErasDotLightsWhenTheLastCoinOfAnEvolutionIsThere)
+{
+    Enter();
+    const int cost = CultureUpgradeDataContainer::Load().GetData(CultureType::StoneAge).CultureUpgradeCost;
+    Quit();
+    auto resources = StoredRecord("BattleResourcesDataManager").As<BattleResourcesDataSaveFormat>();
+    WarriorResourceData warrior = resources.WarriorResourcesData.at(0);
+    warrior.UpgradingStageData.UpgradingStage = 3;
+
+    for (const auto& [coins, warriors, isLit] : {std::tuple(cost, 2, false), {cost - 1, 3, false}, {cost, 3, true}}) {
+        resources.WarriorResourcesData.assign(warriors, warrior);
+        for (int i = 0; i < warriors; ++i)
+            resources.WarriorResourcesData[i].BattlefieldWarriorData.WarriorType = EnumMembers<WarriorType>()[i];
+        SeedRecord("BattleResourcesDataManager", ToJson(resources));
+        const CurrenciesDataSaveFormat balances{
+            {{CurrencyType::HardCurrency, 1, 0}, {CurrencyType::SoftCurrency, coins, 0}}};
+        SeedRecord("CurrenciesDataManager", ToJson(balances));
+        Enter();
+        EXPECT_EQ(IsShown("universeInfoButton/notificationIcon"), isLit) << coins << " coins, " << warriors;
+        Quit();
+    }
+}
+
+TEST_F(HudTest, TheLevelAndTheWaveReadAsSaved)
+{
+    SeedProgress(5, 35.9);
+    SeedRecord("EnemyBattleDataManager", R"({"WaveIndex":6})");
+    Enter();
+    const double max = StoredRecord("UserUserProgressDataManager").Get<double>("MaxProgress");
+    EXPECT_EQ(TextOf("userProgressContainer/level"), "5");
+    EXPECT_EQ(TextOf("progressText"), fmt::format("35/{}", static_cast<int>(max)));
+    EXPECT_NEAR(Find("userProgressContainer/progressImage").Require<Image>()->FillAmount(), 35.9 / max, 1e-4);
+    EXPECT_EQ(TextOf("waveCount"), "Wave No. 7");
+
+    const Image& waveBar = *Find("enemyWaveVisualContainer/progressImage").Require<Image>();
+    Tap("startBattleButton");
+    WaitUntil("the wave bar to fill", [&] { return waveBar.FillAmount() > 0.5f; });
+    const auto isEmptying = [&] { return waveBar.FillAmount() < 0.5f; };
+    WaitUntil("the wave bar to empty", isEmptying, 300);
+}
+
+TEST_F(HudTest, AShowerOfCoinsSwellsItsIconWithinBoundsAndLeavesItAsItWas)
+{
+    Enter();
+    EXPECT_EQ(Hud().GetRewardFlyingTransform(CollectableItemType::None).Transform, nullptr);
+    const Node& icon = Find("softCurrencyButton/icon");
+    CollectableAnimationUiFactory& factory = Hud().CollectableAnimationUiFactory();
+    zembrolt::Run(factory, factory.GetAnimationCommand(CollectableItemType::Coin, 1000, {500, 900}, {}));
+
+    float largest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Game().RunFrames();
+        largest = std::max(largest, icon.Scale().x);
+    }
+    EXPECT_GT(largest, 1.5f);
+    EXPECT_LT(largest, 2.5f);
+    EXPECT_EQ(icon.Scale(), Vec2(1));
+}
+
+TEST_F(HudTest, TheConnectionIconFollowsALastingLoss)
+{
+    const auto isIconShown = [] { return IsShown("connectionLostIconObject"); };
+    Enter();
+    EXPECT_FALSE(isIconShown());
+    Game().SetNetwork(false);
+    WaitUntil("the icon", isIconShown, 90);
+    Game().SetNetwork(true);
+    WaitUntil("the icon to go", std::not_fn(isIconShown), 90);
+}
+
+} // namespace
+} // namespace zembrolt
