@@ -1,11 +1,15 @@
+#include "core/commands/Commands.h"
 #include "core/save/CommonHoldmark.h"
+#include "core/utils/PendingGrant.h"
 #include "engine/base/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Device.h"
 #include "engine/services/Settings.h"
 #include "shell/remote/CommonCorvaneServicesManager.h"
 #include "shell/startup/GameController.h"
+#include "shell/startup/GameSceneController.h"
 #include "shell/startup/GameSceneReferenceHolder.h"
 #include "support/GameTest.h"
 
@@ -22,8 +26,11 @@ constexpr std::string_view OfflineWarning = "Cant connect to Internet";
 
 GameController* Root()
 {
-    const auto& nodes = Scene::Root().Children();
-    return nodes.empty() ? nullptr : nodes.front()->Get<GameController>();
+    for (const auto& node : Scene::Root().Children()) {
+        if (GameController* const root = node->Get<GameController>())
+            return root;
+    }
+    return nullptr;
 }
 
 class StartupTest : public GameTest {
@@ -224,6 +231,22 @@ TEST_F(StartupTest, ASignInThatNeverAnswersHoldsTheStartForTenSeconds)
     EXPECT_GT(Time::RealNow(), 10);
     EXPECT_EQ(_log.TakeWarnings("The operation has timed out."), 1);
     Quit();
+}
+
+TEST_F(StartupTest, AQuitWhilePausedLetsWhatIsUnderWayLand)
+{
+    StartAsReturningPlayer();
+    WaitForBattlefield();
+    GameSceneController::SetTimeScale(0);
+    zembrolt::Run(*Root(), Sequence(Delay(3), Do([grant = PendingGrant::Begin()]() mutable {
+                                        Prefs::SetString("Prize", "landed");
+                                        grant.Release();
+                                    })));
+    Wait(5);
+    EXPECT_FALSE(StoredPref("Prize"));
+
+    Quit();
+    EXPECT_EQ(StoredPref("Prize"), "landed");
 }
 
 } // namespace
