@@ -10,7 +10,7 @@ class CurrencyCounter;
 class ShopBaseBlock;
 class ShopBlockButton;
 
-/// The shop's window: a row of tabs, a block for each, and the player's diamonds, since it covers the HUD's counter.
+/// The shop's window: a row of tabs, a block for each, and the player's diamonds, since the HUD is dimmed behind it.
 class ShopPopup final : public Popup {
 public:
     /// Shows that block and marks its tab.
