@@ -100,7 +100,7 @@ TEST_F(ErasPopupTest, TravelIsExplainedUntilItIsEarnedAndEndsInTheSecondUniverse
     EXPECT_FALSE(CanTap("travelButton"));
 }
 
-TEST_F(ErasPopupTest, EveryEraHasItsStoryAndNothingOverflowsInAnyLanguage)
+TEST_F(ErasPopupTest, EveryEraHasItsStoryAndNeitherPopupOverflowsInAnyLanguage)
 {
     const auto expectAllToFit = [this] {
         for (const std::string& language : Localization::Languages()) {
@@ -114,6 +114,10 @@ TEST_F(ErasPopupTest, EveryEraHasItsStoryAndNothingOverflowsInAnyLanguage)
         OpenEras();
         Press("infoButton", Reachable("infoButton").size() - 1);
         EXPECT_EQ(Reads("infoText"), Localization::Translate(fmt::format("AgeInfo/{}_Info", culture)));
+        expectAllToFit();
+        Press("closeButton");
+        OpenArmy();
+        Press("warriorButton", Reachable("warriorButton").size() - 1, 0);
         expectAllToFit();
         Press("closeButton");
         if (culture == SpaceAge)
