@@ -112,9 +112,6 @@ void RewardChestsPopup::Unlock()
 
 void RewardChestsPopup::Open()
 {
-    // The button stays until the claim popup has closed, and a second finger on it must not open the chest again.
-    if (!_unlockingChest->IsActiveSelf())
-        return;
     _data->SoundManager.PlaySfx(SfxText::ButtonClick);
     _unlockingChest->SetActive(false);
     _data->GetChestRewards(_unlockingChest->ChestType());

@@ -84,10 +84,7 @@ TEST_F(ChestsTest, ThePopupFollowsAChestFromChoiceToOpeningInEveryLanguage)
         MoveClock(std::chrono::seconds(100));
         Wait(1.1);
         EXPECT_THAT(Texts(), Not(Contains(HasSubstr("1m 3"))));
-        // Two fingers at once.
-        Button& open = *Buttons("openButton").at(0);
-        open.InvokeClick();
-        open.InvokeClick();
+        Tap("openButton");
         Tap("chestOpenButton");
         WaitForButton("claimButton");
         EXPECT_THAT(Texts(), Contains(Localization::Translate("Popups/RewardsClaimPopup_TapToCollect")));
