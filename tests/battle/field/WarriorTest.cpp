@@ -152,6 +152,7 @@ TEST_F(WarriorTest, EveryPostIsWithinTheZoneOfWhereTheEnemyAppears)
     const Vec2 entry = Spawn(false, Dummy).Position();
     for (int i = 0; i < 49; ++i)
         EXPECT_LT(glm::distance(Castles().GetOutPoutPosition(true), entry), 20);
+    EXPECT_EQ(_log.TakeWarnings("There isn't any valid output"), 0);
 }
 
 TEST_F(WarriorTest, AnUnopposedEnemyBringsTheCastleDownOnce)
@@ -171,7 +172,9 @@ TEST_F(WarriorTest, AnUnopposedEnemyBringsTheCastleDownOnce)
 
 TEST_F(WarriorTest, PostsComeFromTheCornerAndReturnWithTheirUnits)
 {
-    const Vec2 centre = Castles().GetNode().Require("alieOutputTransform")->WorldPosition();
+    const Vec2 centre(-5, 0);
+    Castles().GetNode().Require("alieOutputTransform")->SetWorldPosition(centre);
+    Castles().CalculatePossibleOutputs();
     Spawn(true, Dummy);
     EXPECT_EQ(Castles().GetOutPoutPosition(true), centre + Vec2(3, 2));
     _manager.ReturnAllUnits();
