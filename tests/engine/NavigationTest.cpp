@@ -17,7 +17,7 @@ constexpr float PostRange = 0.2f;
 constexpr float FieldEdge = 3.5f;
 
 /// Walkers that stop within range of their destinations, as units do.
-class Field {
+class Meadow {
 public:
     Walker& Add(Vec2 from, Vec2 to, float range, float speed = 2)
     {
@@ -85,13 +85,13 @@ protected:
         return agent;
     }
 
-    Field _field;
+    Meadow _field;
 };
 
 TEST_F(NavigationTest, WalkersSpawnedOnOnePointSpreadOutTheSameWayEveryTime)
 {
-    Field again;
-    for (Field* const field : {&_field, &again}) {
+    Meadow again;
+    for (Meadow* const field : {&_field, &again}) {
         for (int i = 0; i < 30; ++i)
             field->Add({-7, 0}, {20, 0}, 0);
         field->Run(5);
@@ -142,7 +142,7 @@ TEST_F(NavigationTest, AWallAcrossTheWholeFieldIsSlippedThrough)
 TEST_F(NavigationTest, EveryoneReachesAPostAmongThoseWhoAlreadyStand)
 {
     for (const bool isFromOnePoint : {true, false}) {
-        Field field;
+        Meadow field;
         for (int i = 0; i < 49; ++i) {
             const Vec2 scattered(Random::Range(2.0f, 9.0f), Random::Range(-3.0f, 3.0f));
             field.Add(isFromOnePoint ? Vec2(-6.3f, 0) : scattered, Vec2(1 - i / 7, 3 - i % 7), PostRange,

@@ -3,7 +3,7 @@
 namespace zembrolt {
 namespace {
 
-void Validate(const BattleProcessDataSaveFormat& record)
+void ValidateBattleProcess(const BattleProcessDataSaveFormat& record)
 {
     // The last ticks of a countdown can take the allowance a little below 0.
     RecordMustHold(std::isfinite(record.Game2XXSpeedSec) && record.Game2XXSpeedSec >= -1,
@@ -24,7 +24,7 @@ BattleProcessData::operator BattleProcessDataSaveFormat() const
 }
 
 BattleProcessDataManager::BattleProcessDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, "BattleProcessDataManager", Validate)
+    : BaseDataManager(dataManager, "BattleProcessDataManager", ValidateBattleProcess)
 {
 }
 

@@ -6,7 +6,7 @@ namespace {
 /// More battles than anybody fights, and far enough from the end of 32 bits to go on counting.
 constexpr int MostBattles = 1'000'000'000;
 
-void Validate(const EnemyBattleDataSaveFormat& record)
+void ValidateEnemyBattle(const EnemyBattleDataSaveFormat& record)
 {
     for (const int count : {record.WaveIndex, record.PlayerDefeatsCount, record.PlayerWinCount})
         RecordMustHold(count >= 0 && count <= MostBattles, "counts of battles that can have been fought");
@@ -26,7 +26,7 @@ EnemyBattleData::operator EnemyBattleDataSaveFormat() const
 }
 
 EnemyBattleDataManager::EnemyBattleDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, "EnemyBattleDataManager", Validate)
+    : BaseDataManager(dataManager, "EnemyBattleDataManager", ValidateEnemyBattle)
 {
 }
 

@@ -5,7 +5,7 @@
 namespace zembrolt {
 namespace {
 
-void Validate(const PlayerDataSaveFormat& record)
+void ValidatePlayer(const PlayerDataSaveFormat& record)
 {
     RecordMustHold(BattleTypeUtil::IsUniverseCulture(record.UniverseType, record.CultureType),
                    "a culture of its universe");
@@ -14,7 +14,7 @@ void Validate(const PlayerDataSaveFormat& record)
 } // namespace
 
 PlayerBattleDataManager::PlayerBattleDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, "PlayerBattleDataManager", Validate)
+    : BaseDataManager(dataManager, "PlayerBattleDataManager", ValidatePlayer)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/currency/CurrencyType.h"
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 
 #include <compare>
@@ -80,9 +81,9 @@ std::ostream& operator<<(std::ostream& stream, const Currency& amount);
 } // namespace zembrolt
 
 template <>
-struct fmt::formatter<zembrolt::Currency> : fmt::formatter<std::string_view> {
+struct fmt::formatter<zembrolt::Currency> : zembrolt::PlainFormatter {
     auto format(const zembrolt::Currency& amount, fmt::format_context& context) const
     {
-        return fmt::formatter<std::string_view>::format(amount.ToString(), context);
+        return Write(context, amount.ToString());
     }
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/Format.h"
+
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
-#include <fmt/format.h>
 
 #include <array>
 #include <optional>
@@ -45,6 +46,15 @@ constexpr auto EnumMembers()
     return members;
 }
 
+template <DescribedEnum Enum>
+constexpr auto EnumNames()
+{
+    std::array<std::string_view, detail::NamedMembers<Enum>.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = detail::NamedMembers<Enum>[i].Name;
+    return names;
+}
+
 /// Empty for a value that is no member.
 template <DescribedEnum Enum>
 constexpr std::string_view EnumName(Enum value)
@@ -69,12 +79,10 @@ constexpr std::optional<Enum> EnumFromName(std::string_view name)
 } // namespace zembrolt
 
 template <class Enum>
-struct fmt::formatter<Enum, char, std::enable_if_t<zembrolt::DescribedEnum<Enum>>> : fmt::formatter<std::string_view> {
+struct fmt::formatter<Enum, char, std::enable_if_t<zembrolt::DescribedEnum<Enum>>> : zembrolt::PlainFormatter {
     auto format(Enum value, fmt::format_context& context) const
     {
         const std::string_view name = zembrolt::EnumName(value);
-        if (name.empty())
-            return fmt::format_to(context.out(), "{}", static_cast<long long>(value));
-        return fmt::formatter<std::string_view>::format(name, context);
+        return name.empty() ? Write(context, std::to_string(static_cast<int>(value))) : Write(context, name);
     }
 };

@@ -194,6 +194,11 @@ void JsonValue::Fail(std::string_view expected) const
                                 path.empty() ? "the top" : path, expected, Dump()));
 }
 
+void JsonValue::FailExpectingOneOf(std::span<const std::string_view> words) const
+{
+    Fail(fmt::format("one of {}", fmt::join(words, ", ")));
+}
+
 JsonOrigin JsonValue::Origin() const
 {
     return _document->Origin;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,6 +77,7 @@ public:
     /// Fails on any other member, which is most likely misspelt.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
     [[noreturn]] void Fail(std::string_view expected) const;
+    [[noreturn]] void FailExpectingOneOf(std::span<const std::string_view> words) const;
 
     JsonOrigin Origin() const;
     std::string Dump() const;

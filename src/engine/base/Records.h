@@ -60,7 +60,7 @@ void ReadJson(const JsonValue& json, Enum& value)
             return;
         }
     }
-    json.Fail(fmt::format("one of {}", fmt::join(EnumMembers<Enum>(), ", ")));
+    json.FailExpectingOneOf(EnumNames<Enum>());
 }
 
 template <class T>

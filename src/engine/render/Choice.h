@@ -22,7 +22,7 @@ void ReadChoice(const JsonValue& properties, std::string_view key, T& value,
         }
         words.push_back(word);
     }
-    property->Fail(fmt::format("one of {}", fmt::join(words, ", ")));
+    property->FailExpectingOneOf(words);
 }
 
 } // namespace zembrolt

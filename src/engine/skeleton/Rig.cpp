@@ -29,7 +29,7 @@ KeyCurve ReadCurve(const JsonValue& json)
     constexpr std::string_view names[] = {"smooth", "linear", "in", "out", "step"};
     const auto* const name = std::ranges::find(names, json.AsString());
     if (name == std::end(names))
-        json.Fail(fmt::format("one of {}", fmt::join(names, ", ")));
+        json.FailExpectingOneOf(names);
     return static_cast<KeyCurve>(name - names);
 }
 

@@ -29,7 +29,7 @@ public:
     template <class... Arguments>
     void SetTerm(std::string term, const Arguments&... arguments)
     {
-        SetTermWith(std::move(term), {fmt::to_string(arguments)...});
+        SetTermWith(std::move(term), {fmt::format("{}", arguments)...});
     }
 
     float FontSize() const { return _style.Size; }
