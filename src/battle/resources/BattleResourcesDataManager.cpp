@@ -107,7 +107,7 @@ void BattleResourcesDataManager::AddSelectedType(UniverseType universeType, Cult
 void BattleResourcesDataManager::SetDefaultData()
 {
     const UniverseType universe = _playerBattleManager.CurrentUniverse();
-    const CultureType culture = FirstCulture();
+    const CultureType culture = FirstCulture(universe);
     if (Data().GetWarriorData(WarriorType::Swordsman, culture) && !Data().SelectedWarriors.empty())
         return;
     AddPlayerWarriorData(universe, culture, WarriorType::Swordsman);
@@ -140,10 +140,11 @@ void BattleResourcesDataManager::UpgradeWarrior(WarriorType warriorType, Culture
         GetAttackDamageUpgradeValue(current, next));
     record->UpgradingStageData.UpgradeStage();
 
-    if (record->UpgradingStageData.IsMaxUpgraded() && cultureType == FirstCulture()) {
+    const UniverseType universe = BattleTypeUtil::GetCultureUniverse(cultureType);
+    if (record->UpgradingStageData.IsMaxUpgraded() && cultureType == FirstCulture(universe)) {
         const WarriorType nextType = BattleTypeUtil::GetNextWarriorType(warriorType);
         if (nextType != warriorType)
-            AddPlayerWarriorData(_playerBattleManager.CurrentUniverse(), cultureType, nextType);
+            AddPlayerWarriorData(universe, cultureType, nextType);
     }
     _onWarriorUpgraded.Invoke();
     SaveData();
@@ -192,9 +193,9 @@ void BattleResourcesDataManager::CheckOnCultureUpgradeEnergyData()
     SaveData();
 }
 
-CultureType BattleResourcesDataManager::FirstCulture() const
+CultureType BattleResourcesDataManager::FirstCulture(UniverseType universeType)
 {
-    return BattleTypeUtil::GetUniverseCultureTypes(_playerBattleManager.CurrentUniverse()).front();
+    return BattleTypeUtil::GetUniverseCultureTypes(universeType).front();
 }
 
 } // namespace zembrolt

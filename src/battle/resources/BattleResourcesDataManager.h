@@ -66,7 +66,7 @@ public:
     void CheckOnCultureUpgradeEnergyData();
 
 private:
-    CultureType FirstCulture() const;
+    static CultureType FirstCulture(UniverseType universeType);
 
     const IPlayerBattleManager& _playerBattleManager;
     const BattlefieldWarriorsDataContainer& _warriorsData;

@@ -106,7 +106,7 @@ void BattleResourcesManager::SetWarriorNextLevel(WarriorType warriorType, Cultur
     if (stage.IsMaxLevel() || !TryPay(stage.UpgradingStageCost))
         return;
 
-    const UniverseType universe = _playerBattleManager.CurrentUniverse();
+    const UniverseType universe = BattleTypeUtil::GetCultureUniverse(cultureType);
     if (stage.IsMaxUpgraded()) {
         const CultureType nextCulture = BattleTypeUtil::GetNextCultureType(universe, cultureType);
         _dataManager.UpgradeStage(warriorType, cultureType);

@@ -81,7 +81,8 @@ void PlayerBattleManager::TravelToNextUniverse()
 
 SequentialWarriorData PlayerBattleManager::GetSequentialData(WarriorType warriorType, CultureType cultureType) const
 {
-    const UniverseType universe = CurrentUniverse();
+    // Not the player's own: a damaged record puts him back in the first universe, but leaves him his squad.
+    const UniverseType universe = BattleTypeUtil::GetCultureUniverse(cultureType);
     const CultureType nextCulture = BattleTypeUtil::GetNextCultureType(universe, cultureType);
     return {_warriorsData.GetWarriorElementData(universe, cultureType, warriorType),
             _warriorsData.GetWarriorElementData(universe, nextCulture, warriorType)};

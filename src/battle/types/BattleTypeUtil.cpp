@@ -37,6 +37,15 @@ std::vector<CultureType> BattleTypeUtil::GetUniverseCultureTypes(UniverseType un
     throw ArgumentOutOfRange("universeType", universeType);
 }
 
+UniverseType BattleTypeUtil::GetCultureUniverse(CultureType cultureType)
+{
+    for (const UniverseType universe : ParallelUniverses) {
+        if (IsUniverseCulture(universe, cultureType))
+            return universe;
+    }
+    throw ArgumentOutOfRange("cultureType", cultureType);
+}
+
 bool BattleTypeUtil::IsUniverseCulture(UniverseType universeType, CultureType cultureType)
 {
     return std::ranges::count(GetUniverseCultureTypes(universeType), cultureType) > 0;

@@ -16,6 +16,7 @@ public:
 
     /// In order. Empty for a universe that the player cannot reach.
     static std::vector<CultureType> GetUniverseCultureTypes(UniverseType universeType);
+    static UniverseType GetCultureUniverse(CultureType cultureType);
     static bool IsUniverseCulture(UniverseType universeType, CultureType cultureType);
     static bool IsUniverseLastCulture(UniverseType universeType, CultureType currentType);
     static bool IsLastUniverse(UniverseType universeType) { return universeType == ParallelUniverses.back(); }

@@ -41,7 +41,6 @@ void SelectedWarriorItem::Init(const BattleResourcesPopupData& data, SelectedWar
     _warriorAddButton->SetOnClick(*this, WithClickSound(data.SoundManager, [this] { AddSelectedWarrior(); }));
     _warriorRemoveButton->SetOnClick(*this, WithClickSound(data.SoundManager, [this] { RemoveSelectedType(); }));
 
-    _preview->SetData(data.WarriorsVisualDataContainer.GetWarriorAnimationData(Shown().UniverseType));
     SetWarriorData();
     UpdateWarriorsCard();
 
@@ -104,6 +103,7 @@ void SelectedWarriorItem::SetWarriorData()
     _nameText->SetText(Localization::Translate(NameTerm(warrior.CultureType)) + '\n' +
                        Localization::Translate(NameTerm(warrior.WarriorType)));
     _preview->GetNode().SetScale(_previewScales.at(warrior.WarriorType));
+    _preview->SetData(_data->WarriorsVisualDataContainer.GetWarriorAnimationData(warrior.UniverseType));
     _preview->SetSkin(WarriorAnimationUtil::GetSkinName(warrior.CultureType, warrior.IsAllie));
     _preview->Play(WarriorAnimationUtil::AnimationName(warrior, AnimationType::Idle));
     SetButton();
