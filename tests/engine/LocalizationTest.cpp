@@ -49,6 +49,15 @@ TEST_F(LocalizationTest, FallsBackToEnglishAndThenToTheTermWithOneWarning)
     EXPECT_THAT(changes, testing::ElementsAre("Spanish", "English"));
 }
 
+TEST_F(LocalizationTest, AMissingEnglishTableIsDamagedContent)
+{
+    const auto translate = [] { Localization::Translate("buy"); };
+    _assets.Write("locales/Spanish/hud.json", "{}");
+    EXPECT_THAT(translate, testing::ThrowsMessage<ContentError>(testing::HasSubstr("locales/English/hud.json")));
+    std::filesystem::remove_all(_assets.Path() / "locales");
+    EXPECT_THAT(translate, testing::ThrowsMessage<ContentError>(testing::HasSubstr("locales/English")));
+}
+
 class FaultyTableTest : public LocalizationTest,
                         public testing::WithParamInterface<std::pair<std::string, std::string>> {};
 

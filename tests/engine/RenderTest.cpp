@@ -215,6 +215,73 @@ TEST_F(RenderTest, ASoftHoleFollowsAnAreaInTheWorld)
     EXPECT_THAT((std::array{At(-300, 0), At(-530, 950)}), ElementsAre(Black, Black));
 }
 
+TEST_F(RenderTest, ASoftMaskCutsOffHardensAndGoesOnBeyondItsArea)
+{
+    AddPicture("steps", "", R"(<rect width="50" height="100" opacity="0.2"/>
+                               <rect x="50" width="50" height="100" opacity="0.6"/>)");
+    // How much of the white shows beside the area, in its two halves and on its other side, in tenths.
+    const std::pair<const char*, std::array<int, 4>> cases[] = {
+        {R"("flip": false)", {10, 8, 4, 10}},
+        {R"("cutOff": 0.4)", {10, 10, 4, 10}},
+        {R"("cutOff": 0.4, "hardBlend": true)", {10, 10, 0, 10}},
+        {R"("noOuterClip": true)", {8, 8, 4, 4}},
+        {R"("noOuterClip": true, "flip": true)", {2, 2, 6, 6}},
+    };
+    for (const auto& [options, expected] : cases) {
+        const Node& root = AddOnWhite(fmt::format(R"({{"name": "area", "size": 400}},
+            {{"name": "veil", "anchor": "stretch", "Image": {{"color": "#000000"}},
+              "SoftMask": {{"alphaMask": "steps", {}}}}})",
+                                                  options));
+        root.Require<SoftMask>("veil")->MaskArea = root.Require("area");
+        Draw();
+        const auto tenths = [this](float x) { return static_cast<int>(std::lround(At(x, 0).R / 25.5)); };
+        EXPECT_EQ((std::array{tenths(-400), tenths(-100), tenths(100), tenths(400)}), expected) << options;
+    }
+}
+
+TEST_F(RenderTest, ADisabledButtonTakesTheHueOutOfAllBelowIt)
+{
+    AddOnWhite(R"({"Button": {"interactable": false}, "children": [
+                      {"size": 100, "Image": {"sprite": "flag"}},
+                      {"position": [200, 0], "size": 100, "Image": {"color": "#FF0000"}}]},
+                  {"position": [-200, 0], "size": 100, "Image": {"sprite": "flag"}})");
+    Draw();
+    for (const Pixel pixel : {At(0, 25), At(200, 0)}) {
+        EXPECT_NEAR(pixel.R, 77, 2);
+        EXPECT_EQ(pixel, (Pixel{pixel.R, pixel.R, pixel.R, 255}));
+    }
+    EXPECT_EQ(At(-200, 25), Red);
+}
+
+TEST_F(RenderTest, ABigPictureIsKeptThroughAShortAbsenceOnly)
+{
+    struct Counted final : Picture {
+        Bitmap Rasterize(int width, int height, std::uint32_t /*variant*/) const override
+        {
+            ++Count;
+            return {width, height, Red};
+        }
+        mutable int Count = 0;
+    } picture;
+    Screen::SetPixelSize(9, 16);
+    AddOnWhite("");
+    const DrawList without = List();
+    DrawList with = without;
+    with.Quads.front().Look = {&picture, 600, 600};
+
+    Renderer renderer(9, 16);
+    const auto drawAfter = [&](int absentFrames) {
+        for (int frame = 0; frame < absentFrames; ++frame)
+            renderer.Draw(without);
+        renderer.Draw(with);
+        return picture.Count;
+    };
+    EXPECT_EQ(drawAfter(0), 1);
+    EXPECT_EQ(drawAfter(5), 1);
+    EXPECT_EQ(drawAfter(300), 2);
+    EXPECT_EQ(renderer.ReadPixels().At(4, 8), Red);
+}
+
 TEST_F(RenderTest, PicturesStayRightWhenTheAtlasFillsUp)
 {
     Node& root = AddOnWhite(R"({"position": [0, 800], "size": 100, "Image": {"sprite": "frame"}},
@@ -234,6 +301,7 @@ TEST_F(RenderTest, AWideWindowGetsBarsThatNothingDrawsOn)
     EXPECT_EQ(At(700, 0), Red);
     EXPECT_NE(At(740, 0), Red);
     EXPECT_THROW(_renderer->SavePng(_assets.Path() / "no folder" / "shot.png"), std::runtime_error);
+    EXPECT_THROW(_renderer->SavePng("/dev/full"), std::runtime_error);
 }
 
 } // namespace

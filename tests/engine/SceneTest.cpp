@@ -6,6 +6,7 @@
 #include "engine/scene/Layout.h"
 #include "engine/scene/Screen.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace zembrolt {
 namespace {
@@ -30,8 +31,17 @@ public:
         if (Value < 0)
             throw std::runtime_error("negative");
         ++Updates;
+        if (OnUpdate)
+            std::exchange(OnUpdate, {})();
+    }
+    void OnDestroy() override
+    {
+        if (OnDestroyed)
+            OnDestroyed();
     }
 
+    Action OnUpdate;
+    Action OnDestroyed;
     Node* Bound = nullptr;
     int Value = 0;
     int Starts = 0;
@@ -64,6 +74,40 @@ TEST_F(SceneTest, CallbacksRunWhileActiveAndFixedStepsFollowGameTime)
     Time::SetScale(1);
     _engine.RunFrame(30);
     EXPECT_EQ(probe.FixedSteps, 116) << "a long frame counts as a third of a second";
+}
+
+TEST_F(SceneTest, AComponentShownInMidFrameStartsBeforeItUpdates)
+{
+    Probe& first = *Instance(R"({"Probe": {}})").Get<Probe>();
+    Probe& shown = *Instance(R"({"active": false, "Probe": {}})").Get<Probe>();
+    first.OnUpdate = [&] { shown.SetActive(true); };
+    RunFrames();
+    EXPECT_EQ(shown.Updates, 0);
+    RunFrames();
+    EXPECT_EQ(shown.Starts, 1);
+    EXPECT_EQ(shown.Updates, 1);
+}
+
+TEST_F(SceneTest, WhatGoesTogetherIsToldOnceWhileAllOfItStillExists)
+{
+    const Handle<Node> parent = Instance(R"({"Probe": {}, "children": [{"name": "child", "Probe": {}}]})");
+    const Handle<Probe> child = parent->Require<Probe>("child");
+    const Handle<Probe> bystander = Instance(R"({"Probe": {}})").Get<Probe>();
+    int notices = 0;
+    for (Probe* const probe : parent->GetAll<Probe>()) {
+        probe->OnDestroyed = [&] {
+            notices += parent && child;
+            bystander->Destroy();
+        };
+    }
+
+    child->Destroy();
+    parent->Destroy();
+    child->GetNode().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(notices, 2);
+    EXPECT_FALSE(parent || child || bystander);
+    EXPECT_EQ(Scene::Root().Children().size(), 1u) << "the bystander's node stays";
 }
 
 TEST_F(SceneTest, AnExceptionInOneCallbackIsLoggedAndTheOthersRun)
@@ -103,6 +147,35 @@ TEST_F(SceneTest, ACopyHasTheLiveStateAndBindsItsOwnNodes)
     EXPECT_EQ(copy.Get<Probe>()->Value, 2);
     EXPECT_EQ(copy.Get<Probe>()->Bound->Parent(), &copy);
     EXPECT_FALSE(copy.Find("part")->IsActiveSelf());
+}
+
+TEST_F(SceneTest, AUsedLayoutIsPatchedForItsUserAlone)
+{
+    const TemporaryFolder assets;
+    Assets::SetRoot(assets.Path());
+    assets.Write("layouts/Card.json", R"({"size": 100, "rotation": 5, "Probe": {"value": 1, "binds": "label"},
+        "children": [{"name": "face", "children": [{"name": "label", "Probe": {"value": 2}}]}, {"name": "label"}]})");
+    assets.Write("layouts/Loop.json", R"({"children": [{"use": "Loop"}]})");
+
+    const Node& hand = Instance(R"({"children": [
+        {"name": "patched", "use": "Card", "rotation": null, "Probe": {"value": 3}, "children": [{"name": "badge"}],
+         "with": {"label": {"active": false}, "face/label": {"Probe": {"value": 4}}}},
+        {"use": "Card"}]})");
+
+    const Node& patched = *hand.Require("patched");
+    EXPECT_EQ(patched.Size(), Vec2(100));
+    EXPECT_EQ(patched.Rotation(), 0);
+    EXPECT_EQ(patched.Get<Probe>()->Value, 3);
+    EXPECT_EQ(patched.Get<Probe>()->Bound, patched.Children()[1].get()) << "the nearer of the two labels";
+    EXPECT_FALSE(patched.Children()[1]->IsActiveSelf());
+    EXPECT_EQ(patched.Require<Probe>("face/label")->Value, 4);
+    EXPECT_EQ(patched.Children().back()->Name(), "badge");
+    EXPECT_EQ(hand.Require<Probe>("Card/face/label")->Value, 2);
+
+    EXPECT_THAT([] { Instance(R"({"use": "Card", "with": {"ghost": {}}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("with.ghost")));
+    EXPECT_THAT([] { Layout::Load("Loop"); },
+                ThrowsMessage<ContentError>(HasSubstr("Loop.json: the layout uses itself")));
 }
 
 TEST_F(SceneTest, AFaultInALayoutNamesTheFileAndTheKey)

@@ -114,6 +114,18 @@ class Drive(ProgramTest):
                 driver.send_signal(number)
                 self.assertEqual(driver.wait(LIMIT), 0)
 
+    def test_an_asset_that_only_looking_needs_fails_the_game_too(self):
+        assets = self.assets_with(SCENE)
+        (assets / "fonts").unlink()
+        self.assertIn("fonts/", self.finish(self.start(DRIVE, "--assets", assets), 1, "wait 1\nlook\n")[1])
+
+    def test_a_limit_on_file_sizes_is_a_failed_write(self):
+        (self.folder / "prefs.json").write_text("damaged")
+        driver = self.start("prlimit", "--fsize=0", DRIVE, "--data-dir", self.folder)
+        self.assertFalse(self.ask(driver, "flush")["ok"])
+        self.assertIn("could not be saved", self.finish(driver, 0)[1])
+        self.assertEqual((self.folder / "prefs.json").read_text(), "damaged")
+
     def test_a_second_game_on_the_folder_refuses_to_start(self):
         first = self.drive()
         self.ask(first, "look")

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Records.h"
 #include "engine/host/CommandLine.h"
@@ -108,6 +109,9 @@ std::string Driver::Execute(const std::string& line)
         Require(!HasEnded() || _exitStatus == EXIT_SUCCESS, "the game has ended");
         WriteMember(answer, "ok", true);
     } catch (const std::exception& error) {
+        // Looking and drawing load assets outside any frame. A damaged one ends the game all the same.
+        if (dynamic_cast<const ContentError*>(&error))
+            ReportUncaught(error);
         WriteMember(answer, "ok", false);
         WriteMember(answer, "error", std::string(error.what()));
     }

@@ -5,7 +5,8 @@ install_packages() {
     local wanted missing
     wanted=$(grep -v -e '^#' -e '^$' "$root/packages.txt")
     if ! (. /etc/os-release && [ "$ID $VERSION_ID" = "debian 12" ]) 2>/dev/null; then
-        [ -d "$root/build" ] ||
+        # Said until a build has been configured, which shows that nothing is lacking.
+        compgen -G "$root/build/*/build.ninja" >/dev/null ||
             echo "This is not Debian 12, so nothing is installed for you. You need the equivalents of:" $wanted >&2
         return
     fi
@@ -24,12 +25,13 @@ install_packages() {
 
 # build PRESET [TARGET...] brings build/PRESET up to date. Warnings are errors when CI is set.
 build() (
-    local preset=$1 werror=OFF
+    local preset=$1 cache=build/$1/CMakeCache.txt werror=OFF
     shift
     cd "$root"
     [ -z "${CI:-}" ] || werror=ON
-    if [ ! -f "build/$preset/build.ninja" ] ||
-        ! grep -qx "ZEMBROLT_WERROR:BOOL=$werror" "build/$preset/CMakeCache.txt"; then
+    # A cache that was made when the project lay somewhere else is of no use.
+    [ "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache" 2>/dev/null)" -ef . ] || rm -f "$cache"
+    if [ ! -f "build/$preset/build.ninja" ] || ! grep -sqx "ZEMBROLT_WERROR:BOOL=$werror" "$cache"; then
         cmake --preset "$preset" -DZEMBROLT_WERROR=$werror --log-level=WARNING
     fi
     cmake --build --preset "$preset" --target "${@:-all}"

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/Math.h"
 #include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
@@ -17,12 +18,6 @@ struct AudioState {
     std::vector<Handle<AudioSource>> Sources;
 };
 
-/// Not-a-number becomes `min`.
-float Limit(float value, float min, float max)
-{
-    return value > min ? std::min(value, max) : min;
-}
-
 } // namespace
 
 ZEMBROLT_COMPONENT(AudioSource);
@@ -35,12 +30,12 @@ void AudioSource::SetClip(AudioClip clip)
 
 void AudioSource::SetVolume(float volume)
 {
-    _settings.Volume = Limit(volume, 0, 1);
+    _settings.Volume = Saturate(volume);
 }
 
 void AudioSource::SetPitch(float pitch)
 {
-    _settings.Pitch = Limit(pitch, MinPitch, MaxPitch);
+    _settings.Pitch = pitch > MinPitch ? std::min(pitch, MaxPitch) : MinPitch;
 }
 
 void AudioSource::Play()

@@ -4,6 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <system_error>
+
 namespace zembrolt {
 namespace {
 
@@ -184,8 +187,12 @@ void Renderer::SavePng(const std::filesystem::path& file) const
     Bitmap bitmap = ReadPixels();
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         bitmap.Pixels.data(), bitmap.Width, bitmap.Height, 32, bitmap.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    // The encoder does not notice a write that fails, so the file is ours to check.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "wbe"), &std::fclose);
+    if (stream && (!surface || IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(stream.get(), SDL_FALSE), 1) != 0))
         FailSdl("Cannot write " + file.string());
+    if (!stream || std::fflush(stream.get()) != 0 || std::ferror(stream.get()))
+        throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string());
 }
 
 void Renderer::ForgetTextures()

@@ -83,11 +83,6 @@ DateTime DateTime::Date() const
     return DateTime(_ticks - _ticks % TicksPerDay);
 }
 
-int DateTime::DayOfWeek() const
-{
-    return static_cast<int>(chrono::weekday(FirstDay + chrono::days(_ticks / TicksPerDay)).c_encoding());
-}
-
 std::string DateTime::ToString() const
 {
     const chrono::year_month_day date(FirstDay + chrono::days(_ticks / TicksPerDay));

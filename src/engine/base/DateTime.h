@@ -37,8 +37,6 @@ public:
     /// The midnight that began this day.
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return *this - Date(); }
-    /// Sunday is 0.
-    int DayOfWeek() const;
     std::string ToString() const;
 
     DateTime operator+(TimeSpan span) const;

@@ -18,6 +18,12 @@ constexpr float Radians(float degrees)
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
+/// Kept between 0 and 1; what is not a number counts as 0.
+constexpr float Saturate(float value)
+{
+    return value > 0 ? (value < 1 ? value : 1) : 0;
+}
+
 /// Red, green, blue and straight alpha, each from 0 to 1.
 struct Color {
     float R = 1;
@@ -87,5 +93,13 @@ struct Affine {
         return {outer.Direction(inner.X), outer.Direction(inner.Y), outer.Point(inner.Origin)};
     }
 };
+
+/// The upright box around a rectangle as `map` shows it.
+inline Rect BoundsOf(const Rect& rect, const Affine& map)
+{
+    const Vec2 center = map.Point(rect.Center());
+    const Vec2 extent = (glm::abs(map.X * rect.Size().x) + glm::abs(map.Y * rect.Size().y)) * 0.5f;
+    return {center - extent, center + extent};
+}
 
 } // namespace zembrolt

@@ -10,6 +10,7 @@
 #include <CLI/Formatter.hpp>
 
 #include <charconv>
+#include <csignal>
 
 namespace zembrolt {
 namespace {
@@ -89,6 +90,8 @@ int CommandLine::Run(int argc, const char* const* argv, const std::function<int(
         Log::SetLevel(_isVerbose ? LogLevel::Info : LogLevel::Warning);
         ApplyDefaults();
         QuitSignal::Install();
+        // A limit on the size of files is then a failed write like any other, and not the end of the program.
+        std::signal(SIGXFSZ, SIG_IGN);
         return program(_options);
     } catch (const CLI::ParseError& error) {
         return _parser->exit(error) == 0 ? EXIT_SUCCESS : UsageStatus;

@@ -20,7 +20,9 @@ namespace zembrolt {
 
 Engine::Engine(const EngineOptions& options)
 {
-    // First, so that they go last and take in whatever the others store as they go.
+    // Opening the device mutes standard error, so it is done before the preferences' writer can have anything to say.
+    std::unique_ptr<AudioOutput> audioOutput = options.IsWindowless ? nullptr : OpenAlOutput::OpenDevice();
+    // The first state of the process, so that they go last and take in whatever the others store as they go.
     Prefs::Open(options.DataFolder);
     Assets::SetRoot(options.AssetsFolder);
     Screen::SetPixelSize(options.Width, options.Height);
@@ -30,8 +32,7 @@ Engine::Engine(const EngineOptions& options)
     Device::Start(options.Locale, options.IsWindowless);
     if (options.RemoteConfigAddress)
         RemoteConfigService::SetAddress(*options.RemoteConfigAddress);
-    if (!options.IsWindowless)
-        Audio::SetOutput(OpenAlOutput::OpenDevice());
+    Audio::SetOutput(std::move(audioOutput));
 }
 
 Engine::~Engine()

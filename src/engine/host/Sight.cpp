@@ -16,11 +16,7 @@ constexpr float TapFractions[] = {0.5f, 0.1f, 0.9f, 0.02f, 0.98f};
 
 Rect CanvasBox(const Node& node)
 {
-    const Affine toCanvas = Canvas::NodeToCanvas(node);
-    const Rect rect = node.LocalRect();
-    const Vec2 middle = toCanvas.Point(rect.Center());
-    const Vec2 reach = (glm::abs(toCanvas.X * rect.Size().x) + glm::abs(toCanvas.Y * rect.Size().y)) * 0.5f;
-    return {middle - reach, middle + reach};
+    return BoundsOf(node.LocalRect(), Canvas::NodeToCanvas(node));
 }
 
 Rect Intersection(const Rect& a, const Rect& b)
@@ -28,19 +24,12 @@ Rect Intersection(const Rect& a, const Rect& b)
     return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)};
 }
 
-template <class T>
-const T* GetEnabled(const Node& node)
-{
-    const T* const component = node.Get<T>();
-    return component && component->IsEnabled() ? component : nullptr;
-}
-
 /// What the screen's edges and the masks leave of the node. It may have no size, as a text without limits has none.
 std::optional<Rect> UnclippedBox(const Node& node)
 {
     Rect box = Intersection(CanvasBox(node), {Vec2(0), Screen::CanvasSize()});
     for (const Node* above = &node; above && !above->IsCanvasRoot(); above = above->Parent()) {
-        if (GetEnabled<Mask>(*above))
+        if (above->GetEnabled<Mask>())
             box = Intersection(box, CanvasBox(*above));
     }
     return box.Min.x <= box.Max.x && box.Min.y <= box.Max.y ? std::optional(box) : std::nullopt;
@@ -48,7 +37,7 @@ std::optional<Rect> UnclippedBox(const Node& node)
 
 bool HidesSubtree(const Node& node)
 {
-    const auto* const group = GetEnabled<CanvasGroup>(node);
+    const auto* const group = node.GetEnabled<CanvasGroup>();
     const auto* const canvas = node.Get<Canvas>();
     return (group && group->Alpha() <= 0) || (canvas && !canvas->IsEnabled()) || node.Scale().x * node.Scale().y == 0;
 }

@@ -21,12 +21,27 @@ struct LocalizationState {
     Signal<> Changed;
 };
 
+/// The fallback language has nothing to fall back on, so it needs every file that any language has.
+std::set<std::string> FilesOf(std::string_view language)
+{
+    const bool isFallback = language == Localization::FallbackLanguage;
+    std::set<std::string> names;
+    for (const std::string& path : Assets::List("locales", ".json")) {
+        const std::size_t slash = path.find('/');
+        if (isFallback || path.substr(0, slash) == language)
+            names.insert(path.substr(slash + 1));
+    }
+    if (names.empty())
+        throw ContentError(fmt::format("locales/{}: expected a folder of translation tables", language));
+    return names;
+}
+
 Table ReadTable(std::string_view language)
 {
-    const std::string folder = fmt::format("locales/{}", language);
     Table table;
-    for (const std::string& name : Assets::List(folder, ".json")) {
-        for (const auto& [term, text] : Assets::ReadJsonFile(fmt::format("{}/{}.json", folder, name)).Members()) {
+    for (const std::string& name : FilesOf(language)) {
+        const JsonValue file = Assets::ReadJsonFile(fmt::format("locales/{}/{}.json", language, name));
+        for (const auto& [term, text] : file.Members()) {
             if (!table.emplace(term, text.AsString()).second)
                 text.Fail("a term that no other file of the language has");
         }

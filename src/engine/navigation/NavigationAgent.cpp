@@ -1,7 +1,7 @@
 #include "engine/navigation/NavigationAgent.h"
 
 #include "engine/base/Process.h"
-#include "engine/base/Records.h"
+#include "engine/base/Properties.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/Crowd.h"
 
@@ -24,9 +24,7 @@ ZEMBROLT_COMPONENT(NavigationAgent);
 void NavigationAgent::Load(const JsonValue& properties)
 {
     properties.AllowOnly({"radius", "speed", "bounds"});
-    properties.Read("radius", _walker.Radius);
-    if (_walker.Radius <= 0)
-        properties["radius"].Fail("more than 0");
+    ReadPositive(properties, "radius", _walker.Radius);
     if (properties.Has("speed"))
         SetSpeed(properties.Get<float>("speed"));
     if (const std::optional<JsonValue> bounds = properties.Find("bounds")) {

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/base/Process.h"
-#include "engine/base/Records.h"
+#include "engine/base/Properties.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 
@@ -11,14 +11,6 @@ namespace {
 struct CameraList {
     std::vector<Handle<Camera>> OldestFirst;
 };
-
-float ReadLength(const JsonValue& json)
-{
-    const auto length = json.As<float>();
-    if (length <= 0)
-        json.Fail("a positive number");
-    return length;
-}
 
 } // namespace
 
@@ -56,10 +48,8 @@ Affine Camera::WorldToCanvas() const
 void Camera::Load(const JsonValue& properties)
 {
     properties.AllowOnly({"size", "width"});
-    if (const auto size = properties.Find("size"))
-        _size = ReadLength(*size);
-    if (const auto width = properties.Find("width"))
-        _width = ReadLength(*width);
+    ReadPositive(properties, "size", _size);
+    ReadPositive(properties, "width", _width);
 }
 
 void Camera::Awake()

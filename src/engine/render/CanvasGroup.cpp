@@ -10,7 +10,7 @@ ZEMBROLT_COMPONENT(CanvasGroup);
 
 void CanvasGroup::SetAlpha(float alpha)
 {
-    _alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0;
+    _alpha = Saturate(alpha);
 }
 
 void CanvasGroup::Load(const JsonValue& properties)

@@ -59,7 +59,7 @@ bool HasArea(const Rect& rect)
 
 std::uint8_t ToByte(float channel)
 {
-    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    return static_cast<std::uint8_t>(Saturate(channel) * 255 + 0.5f);
 }
 
 /// Where a nine-slice is cut along one axis, on the screen and in the picture.

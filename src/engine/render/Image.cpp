@@ -1,7 +1,6 @@
 #include "engine/render/Image.h"
 
-#include "engine/base/Records.h"
-#include "engine/render/Choice.h"
+#include "engine/base/Properties.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ void Image::SetNativeSize()
 
 void Image::SetFillAmount(float amount)
 {
-    _amount = amount > 0 ? std::min(amount, 1.0f) : 0;
+    _amount = Saturate(amount);
 }
 
 void Image::Load(const JsonValue& properties)
@@ -44,7 +43,6 @@ void Image::CopyStateFrom(const Component& original)
     const auto& image = static_cast<const Image&>(original);
     _sprite = image._sprite;
     _amount = image._amount;
-    _preservesAspect = image._preservesAspect;
 }
 
 void Image::Draw(DrawContext& context)

@@ -23,7 +23,6 @@ public:
     void SetSprite(Sprite sprite) { _sprite = sprite; }
     /// Gives the node the sprite's natural size.
     void SetNativeSize();
-    void SetPreserveAspect(bool isPreserved) { _preservesAspect = isPreserved; }
 
     float FillAmount() const { return _amount; }
     /// Kept between 0 and 1; what is not a number counts as 0.

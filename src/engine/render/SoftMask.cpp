@@ -53,7 +53,7 @@ void SoftMask::DrawVeil(Color color, DrawContext& context) const
     const SpriteEffect effect{.IsMask = true,
                               .IsHard = HardBlend,
                               .IsFlipped = FlipAlphaMask,
-                              .CutOff = static_cast<std::uint8_t>(std::clamp(CutOff, 0.0f, 1.0f) * 255)};
+                              .CutOff = static_cast<std::uint8_t>(Saturate(CutOff) * 255)};
     const Rect area = context.Snap(LocalArea());
     context.AddSliced(AlphaMask, area, color, effect);
     if (!DontClipMaskScalingRect && !FlipAlphaMask)

@@ -12,11 +12,6 @@ void SortingGroup::Load(const JsonValue& properties)
     properties.Read("layer", _layer);
 }
 
-void SortingGroup::CopyStateFrom(const Component& original)
-{
-    _layer = static_cast<const SortingGroup&>(original)._layer;
-}
-
 void SortingGroup::Modify(DrawState& state) const
 {
     if (!state.Order.IsCanvas)

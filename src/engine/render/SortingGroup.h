@@ -8,11 +8,7 @@ namespace zembrolt {
 /// group inside another sorts on its own. What is in no group lies behind the groups of layer 0.
 class SortingGroup : public Visual {
 public:
-    int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
-
     void Load(const JsonValue& properties) override;
-    void CopyStateFrom(const Component& original) override;
     void Modify(DrawState& state) const override;
 
 private:

@@ -9,9 +9,6 @@ namespace zembrolt {
 
 class SoftMask;
 
-/// The upright box around a rectangle as `map` shows it.
-Rect BoundsOf(const Rect& rect, const Affine& map);
-
 /// Where a subtree comes in the drawing: the world before the canvases, then by layer, then by depth.
 struct DrawOrder {
     bool IsCanvas = false;

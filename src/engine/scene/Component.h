@@ -59,7 +59,7 @@ public:
     virtual void CopyStateFrom(const Component& /*original*/) {}
     /// Once, when its layout has been instanced, whether or not it is active.
     virtual void Awake() {}
-    /// Once, at the beginning of the first frame in which it is active.
+    /// Once, at the beginning of the first frame in which it is active. No repeating callback comes before it.
     virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}

@@ -118,11 +118,7 @@ void Node::SetSize(Vec2 size)
 
 Rect Node::WorldRect() const
 {
-    const Affine toWorld = LocalToWorld();
-    const Rect local = LocalRect();
-    const Vec2 center = toWorld.Point(local.Center());
-    const Vec2 extent = (glm::abs(toWorld.X * local.Size().x) + glm::abs(toWorld.Y * local.Size().y)) * 0.5f;
-    return {center - extent, center + extent};
+    return BoundsOf(LocalRect(), LocalToWorld());
 }
 
 Vec2 Node::LocalPosition() const

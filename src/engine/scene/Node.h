@@ -80,6 +80,9 @@ public:
     T& Add();
     template <class T>
     T* Get() const;
+    /// As Get, but null if that component is disabled.
+    template <class T>
+    T* GetEnabled() const;
     template <class T>
     T* Require() const;
     /// On this node or the nearest one above.
@@ -181,6 +184,13 @@ T* Node::Get() const
             return match;
     }
     return nullptr;
+}
+
+template <class T>
+T* Node::GetEnabled() const
+{
+    T* const component = Get<T>();
+    return component && component->IsEnabled() ? component : nullptr;
 }
 
 template <class T>

@@ -9,6 +9,16 @@
 namespace zembrolt {
 
 struct Scene::State {
+    void EnlistForUpdates(Component& component)
+    {
+        if (component._type->HasFixedUpdate)
+            FixedUpdated.push_back(&component);
+        if (component._type->HasUpdate)
+            Updated.push_back(&component);
+        if (component._type->HasLateUpdate)
+            LateUpdated.push_back(&component);
+    }
+
     Node Root{""};
     std::string Name;
     std::shared_ptr<SceneLoad> Load;
@@ -64,12 +74,15 @@ std::shared_ptr<const SceneLoad> Scene::LoadAsync(std::string name)
 
 void Scene::RunStarts()
 {
-    auto& unstarted = Process::Local<State>().Unstarted;
-    for (std::size_t i = 0; i < unstarted.size(); ++i) {
-        if (unstarted[i]->IsActiveAndEnabled())
-            RunGuarded([component = std::exchange(unstarted[i], nullptr)] { component->Start(); });
+    auto& state = Process::Local<State>();
+    for (std::size_t i = 0; i < state.Unstarted.size(); ++i) {
+        if (!state.Unstarted[i]->IsActiveAndEnabled())
+            continue;
+        Component& component = *std::exchange(state.Unstarted[i], nullptr);
+        state.EnlistForUpdates(component);
+        RunGuarded([&] { component.Start(); });
     }
-    std::erase(unstarted, nullptr);
+    std::erase(state.Unstarted, nullptr);
 }
 
 void Scene::RunFixedUpdates()
@@ -115,12 +128,8 @@ void Scene::Wake(Component& component)
     auto& state = Process::Local<State>();
     if (component._type->HasStart)
         state.Unstarted.push_back(&component);
-    if (component._type->HasFixedUpdate)
-        state.FixedUpdated.push_back(&component);
-    if (component._type->HasUpdate)
-        state.Updated.push_back(&component);
-    if (component._type->HasLateUpdate)
-        state.LateUpdated.push_back(&component);
+    else
+        state.EnlistForUpdates(component);
     component._isAwake = true;
     RunGuarded([&] { component.Awake(); });
 }

@@ -1,6 +1,6 @@
 #include "engine/skeleton/Rig.h"
 
-#include "engine/base/Records.h"
+#include "engine/base/Properties.h"
 
 #include <algorithm>
 
@@ -94,9 +94,7 @@ Rig::Slot ReadSlot(const JsonValue& json, const Rig& rig, const Recolor& recolor
 RigAnimation ReadAnimation(std::string name, const JsonValue& json, const Rig& rig)
 {
     json.AllowOnly({"duration", "bones", "slots"});
-    RigAnimation animation{std::move(name), json.Get<float>("duration")};
-    if (animation.Duration <= 0)
-        json["duration"].Fail("a length above 0");
+    RigAnimation animation{std::move(name), AsPositive(json["duration"])};
 
     animation.Bones.resize(rig.Bones.size());
     for (const auto& [bone, tracks] : json.Find("bones").value_or(JsonValue()).Members()) {

@@ -18,12 +18,10 @@ public:
     /// Starts it from its beginning. One that the skin lacks is a ContentError.
     void Play(std::string_view animation, bool isLooping = true);
 
-    const std::string& Skin() const { return _skin; }
     /// Empty when none plays.
     std::string_view AnimationName() const;
 
     /// -1 mirrors the figure, without mirroring the nodes below it.
-    float ScaleX() const { return _scaleX; }
     void SetScaleX(float scale) { _scaleX = scale; }
 
     void Load(const JsonValue& properties) override;

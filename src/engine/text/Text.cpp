@@ -1,8 +1,7 @@
 #include "engine/text/Text.h"
 
-#include "engine/base/Records.h"
+#include "engine/base/Properties.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/Choice.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Glyph.h"
 
@@ -27,13 +26,6 @@ void DrawGlyph(DrawContext& context, const TextMark& mark, float outline, Color 
                       color);
 }
 
-void ReadPositive(const JsonValue& properties, std::string_view key, float& value)
-{
-    properties.Read(key, value);
-    if (value <= 0)
-        properties[key].Fail("a positive number");
-}
-
 } // namespace
 
 ZEMBROLT_COMPONENT(Text);
@@ -43,23 +35,6 @@ void Text::SetText(std::string text)
     _term.clear();
     _languageListener.Reset();
     Show(std::move(text));
-}
-
-void Text::SetFontSize(float size)
-{
-    _style.Size = std::max(size, 1.0f);
-    ForgetLayout();
-}
-
-Vec2 Text::PreferredSize() const
-{
-    const Vec2 box(_style.Wraps ? GetNode().Size().x : 0, 0);
-    if (!_unshrunkLayout || _unshrunkLayout->Box != box) {
-        TextStyle style = _style;
-        style.MinSize = style.Size;
-        _unshrunkLayout = TextLayout::Fit(_text, style, box);
-    }
-    return _unshrunkLayout->Extent;
 }
 
 std::string Text::DisplayedText() const
@@ -97,8 +72,6 @@ void Text::CopyStateFrom(const Component& original)
     _text = text._text;
     _term = text._term;
     _arguments = text._arguments;
-    _style = text._style;
-    _outlineColor = text._outlineColor;
 }
 
 void Text::Awake()
@@ -147,13 +120,7 @@ void Text::Show(std::string text)
     if (text == _text)
         return;
     _text = std::move(text);
-    ForgetLayout();
-}
-
-void Text::ForgetLayout()
-{
     _layout.reset();
-    _unshrunkLayout.reset();
 }
 
 const TextLayout& Text::LayoutIn(Vec2 box) const

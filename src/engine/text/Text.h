@@ -32,12 +32,6 @@ public:
         SetTermWith(std::move(term), {fmt::format("{}", arguments)...});
     }
 
-    float FontSize() const { return _style.Size; }
-    void SetFontSize(float size);
-    void SetOutlineColor(Color color) { _outlineColor = color; }
-
-    /// The room it takes without shrinking; a wrapping text keeps to its rectangle's width.
-    Vec2 PreferredSize() const;
     /// What a reader sees: the text without its tags.
     std::string DisplayedText() const;
     /// Whether it does not fit at its smallest size, or lacks a glyph or a translation.
@@ -52,7 +46,6 @@ private:
     void SetTermWith(std::string term, std::vector<std::string> arguments);
     void Translate();
     void Show(std::string text);
-    void ForgetLayout();
     const TextLayout& LayoutIn(Vec2 box) const;
 
     std::string _text;
@@ -62,7 +55,6 @@ private:
     TextStyle _style;
     Color _outlineColor{0x2B / 255.0f, 0x1D / 255.0f, 0x16 / 255.0f};
     mutable std::optional<TextLayout> _layout;
-    mutable std::optional<TextLayout> _unshrunkLayout;
 };
 
 } // namespace zembrolt

@@ -72,8 +72,8 @@ bool Button::CanBePressed() const
     if (!_isInteractable || !IsActiveAndEnabled())
         return false;
     for (const Node* node = &GetNode(); node; node = node->Parent()) {
-        const CanvasGroup* const group = node->Get<CanvasGroup>();
-        if (group && group->IsEnabled() && !group->IsInteractable())
+        const CanvasGroup* const group = node->GetEnabled<CanvasGroup>();
+        if (group && !group->IsInteractable())
             return false;
     }
     return true;

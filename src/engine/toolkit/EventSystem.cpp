@@ -17,19 +17,12 @@
 namespace zembrolt {
 namespace {
 
-template <class T>
-T* GetEnabled(const Node& node)
-{
-    T* const component = node.Get<T>();
-    return component && component->IsEnabled() ? component : nullptr;
-}
-
 /// At or above the node, within its canvas.
 template <class T>
 T* NearestEnabled(const Node* node)
 {
     for (; node; node = node->IsCanvasRoot() ? nullptr : node->Parent()) {
-        if (T* const component = GetEnabled<T>(*node))
+        if (T* const component = node->GetEnabled<T>())
             return component;
     }
     return nullptr;
@@ -37,17 +30,17 @@ T* NearestEnabled(const Node* node)
 
 bool IsHitTarget(const Node& node)
 {
-    const Graphic* const graphic = GetEnabled<Graphic>(node);
-    return (graphic && graphic->IsRaycastTarget()) || GetEnabled<Button>(node) || GetEnabled<ScrollView>(node);
+    const Graphic* const graphic = node.GetEnabled<Graphic>();
+    return (graphic && graphic->IsRaycastTarget()) || node.GetEnabled<Button>() || node.GetEnabled<ScrollView>();
 }
 
 bool IsReachable(const Node& target, Vec2 point)
 {
     bool isSameCanvas = true;
     for (const Node* node = &target; node; node = node->Parent()) {
-        if (const CanvasGroup* const group = GetEnabled<CanvasGroup>(*node); group && !group->BlocksRaycasts())
+        if (const CanvasGroup* const group = node->GetEnabled<CanvasGroup>(); group && !group->BlocksRaycasts())
             return false;
-        if (isSameCanvas && GetEnabled<Mask>(*node) && !node->WorldRect().Contains(point))
+        if (isSameCanvas && node->GetEnabled<Mask>() && !node->WorldRect().Contains(point))
             return false;
         isSameCanvas &= !node->IsCanvasRoot();
     }

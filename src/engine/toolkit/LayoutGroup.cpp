@@ -1,8 +1,7 @@
 #include "engine/toolkit/LayoutGroup.h"
 
 #include "engine/base/Process.h"
-#include "engine/base/Records.h"
-#include "engine/render/Choice.h"
+#include "engine/base/Properties.h"
 
 #include <algorithm>
 

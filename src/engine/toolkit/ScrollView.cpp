@@ -1,8 +1,7 @@
 #include "engine/toolkit/ScrollView.h"
 
-#include "engine/base/Records.h"
+#include "engine/base/Properties.h"
 #include "engine/base/Time.h"
-#include "engine/render/Choice.h"
 
 #include <algorithm>
 
