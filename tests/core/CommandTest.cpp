@@ -123,6 +123,14 @@ TEST_F(CommandTest, ATreeRunsInTheOrderWrittenAndDecidesWhenItGetsThere)
     EXPECT_EQ(_trace, "abcdef.");
 }
 
+TEST_F(CommandTest, ADeferredStepWhoseBuilderHasGoneIsPassedOver)
+{
+    std::optional<Lifetime> builder(std::in_place);
+    const auto deferred = [&](char name) { return Defer(*builder, [this, name] { return Step(name); }); };
+    Keep(Run(Watched(Sequence(deferred('a'), Do([&] { builder.reset(); }), deferred('!'), Step('b')))));
+    EXPECT_EQ(_trace, "ab.");
+}
+
 TEST_F(CommandTest, ASequencePassesOverACompleteCommandAndAParallelGroupStartsItAgain)
 {
     const CommandPtr step = Step('a');

@@ -56,11 +56,10 @@ TEST_F(UtilsTest, CompactNumbers)
     EXPECT_EQ(ToCompactString(2.5), "2,5");
 }
 
-TEST_F(UtilsTest, DisplayStringsGoBothWays)
+TEST_F(UtilsTest, OnlyAMemberHasADisplayString)
 {
     EXPECT_EQ(StringValueEnum::GetStringValue(TimerFormatTypes::One), "{0:0}");
     EXPECT_EQ(StringValueEnum::GetStringValue(static_cast<TimerFormatTypes>(7)), std::nullopt);
-    EXPECT_EQ(StringValueEnum::FromStringValue<TimerFormatTypes>("{0:00}"), TimerFormatTypes::Two);
 }
 
 TEST_F(UtilsTest, GridPositions)

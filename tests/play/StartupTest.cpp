@@ -75,6 +75,9 @@ protected:
 TEST_F(StartupTest, PrivacyIsAskedUntilThePlayerAgrees)
 {
     Start();
+    WaitUntil("the loader", [] { return Scene::Name() == "Loading"; });
+    Wait(0.4);
+    EXPECT_LE(Scene::Root().Require<Image>("progressImage")->FillAmount(), 0.05f);
     WaitForButton("agreeButton");
     Wait(5);
     EXPECT_EQ(Scene::Name(), "Loading");

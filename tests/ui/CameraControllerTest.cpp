@@ -201,7 +201,7 @@ TEST(CustomPolygonTest, IsExactLevelWithVerticesAndAtAnyDistance)
     const std::pair<CustomPolygon::Point, bool> cases[] = {{{0, 0}, true},   {{-1, 1}, true},   {{4, 0}, true},
                                                            {{2, -2}, true},  {{0, 2}, false},   {{-5, 0}, false},
                                                            {{-3, 3}, false}, {{-2, -4}, false}, {{5, 0}, false}};
-    for (const int scale : {1, 400'000'000}) {
+    for (const int scale : {1, 30'001, 123'456'789, 400'000'009}) {
         Points scaled;
         for (const auto point : shape)
             scaled.push_back({point.x * scale, point.y * scale});
@@ -209,6 +209,10 @@ TEST(CustomPolygonTest, IsExactLevelWithVerticesAndAtAnyDistance)
             EXPECT_EQ(CustomPolygon(scaled).IsInside({point.x * scale, point.y * scale}), isInside)
                 << point.x << ", " << point.y << " times " << scale;
     }
+    // Across the whole range, 64 bits are too few as well.
+    constexpr int far = std::numeric_limits<int>::max();
+    const CustomPolygon vast(Points{{-far, -far}, {far, -far}, {far, far}, {-far, far}});
+    EXPECT_TRUE(vast.IsInside({far - 1, 0}) && vast.IsInside({1 - far, 0}) && vast.IsInside({0, 0}));
     EXPECT_FALSE(CustomPolygon(Points{{0, 0}, {5, 0}}).IsInside({0, 0}));
     EXPECT_EQ(CustomPolygon(shape).GetNearestPoint({0, 9}), shape[1]);
 }

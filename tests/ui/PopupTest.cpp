@@ -237,6 +237,18 @@ TEST_F(PopupTest, AModalPopupCoversTheRunningOneAndHandsItsBackgroundBack)
     EXPECT_THAT(shown, ElementsAre(PopupType(typeid(ChoicePopup)), std::nullopt));
 }
 
+TEST_F(PopupTest, APopupCanComeBackOverTheModalOneThatOutlastedIt)
+{
+    Popup& choice = Ask();
+    Popup& offer = Offer(true);
+    CloseFully(choice);
+    Offer();
+    Ask({}, true);
+    EXPECT_EQ(offer.ModalPopup(), &choice);
+    ASSERT_EQ(choice.ModalPopup(), nullptr);
+    EXPECT_EQ(_popups->ShowPopupExclusive(typeid(ChoicePopup)), nullptr);
+}
+
 TEST_F(PopupTest, OnlyAPopupThatIsUnusedForAMinuteIsUnloadedAndTheSweepEndsWithItsManager)
 {
     const Handle<Popup> choice = Ask();
@@ -295,8 +307,15 @@ TEST_F(PopupTest, AnInfoPanelStaysItsLeastTimeAndGoesAtTheNextTap)
 {
     auto& panel = _temporary.AddChild("panel").Add<SampleInfoPanel>();
     panel.Init();
-    panel.Show(1);
+    // The tap that opens it is pressed and released within one frame.
+    Button& opener = *Make(R"({"Canvas": {"order": 90}, "children": [{"name": "opener", "size": 200, "Button": {}}]})")
+                          .Require<Button>("opener");
+    opener.SetOnClick(*this, [&] { panel.Show(1); });
+    RunFrames();
+    for (const PointerAction action : {PointerAction::Down, PointerAction::Up})
+        Input::QueuePointer(action, Input::Mouse, Screen::CanvasToPixel(Middle(opener)));
     Wait(3);
+    ASSERT_TRUE(panel.IsActiveSelf());
     EXPECT_EQ(panel.GetNode().Scale(), Vec2(1));
     Tap(Background);
     panel.Show();

@@ -208,6 +208,50 @@ TEST_F(TutorialTest, ASoftStepHoldsTheRealButtonOnlyDuringItsDelay)
     EXPECT_TRUE(CanTap(*_button));
 }
 
+TEST_F(TutorialTest, ALingeringDimmerLetsItsHintGoFirst)
+{
+    Start(_controller.StartButtonTapTutorialStep({.Button = _button,
+                                                  .IsBlocker = true,
+                                                  .HideImmediately = false,
+                                                  .TutorialHintBannerData = SomeHint,
+                                                  .IsHandNeeded = false}));
+    Wait(1);
+    Tap(*_button);
+    Wait(0.22);
+    EXPECT_LT(_banner.GetNode().Scale().x, 1);
+    EXPECT_TRUE(_layer.TutorialBlocker().IsActiveSelf());
+    Wait(1);
+    EXPECT_TRUE(IsLayerClear());
+}
+
+TEST_F(TutorialTest, SkippingTheCurrentStepCompletesItAndClearsTheLayer)
+{
+    const auto step = HardStep();
+    _controller.StartStep(Intro);
+    _controller.CurrentTutorialStep.SetValue(step);
+    const int& completions = Start(step);
+    Wait(1);
+    _controller.SkipCurrentTutorialStep();
+    Wait(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(_tutorials.IsStepComplete(Intro) && !_tutorials.IsAnyStepInProgress());
+    EXPECT_TRUE(IsLayerClear());
+}
+
+TEST_F(TutorialTest, APointingHandGoesToAndFro)
+{
+    TutorialHandController& hand = _layer.Hand();
+    hand.SetActive(true);
+    hand.StartPoint({200, 500}, {800, 900}, 1, 0);
+    const auto distanceTo = [&](Vec2 place) { return glm::distance(hand.HandPosition(), place); };
+    Wait(0.2);
+    EXPECT_LT(distanceTo({200, 500}), 1);
+    Wait(2.6);
+    EXPECT_LT(distanceTo({800, 900}), 1);
+    Wait(0.4);
+    EXPECT_LT(distanceTo({200, 500}), 1);
+}
+
 TEST_F(TutorialTest, AChangeOfLocationClearsTheLayerAtOnce)
 {
     struct Locations final : ILocationChangeBaseManager {

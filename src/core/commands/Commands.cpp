@@ -27,6 +27,13 @@ CommandPtr Defer(CommandFactory getCommand)
     return std::make_shared<CommandHolderCommand>(std::move(getCommand));
 }
 
+CommandPtr Defer(const Lifetime& builder, CommandFactory getCommand)
+{
+    return Defer([life = builder.Token(), getCommand = std::move(getCommand)] {
+        return life.IsAlive() ? getCommand() : nullptr;
+    });
+}
+
 CommandPtr If(Condition condition, Branch then, Branch otherwise)
 {
     return std::make_shared<ConditionalCommand>(std::move(condition), then.TakeFactory(), otherwise.TakeFactory());

@@ -80,6 +80,8 @@ CommandPtr Delay(float seconds, int frameCount = 0);
 CommandPtr Delayed(CommandPtr command, float seconds, int frameCount = 0);
 /// Builds its command when its turn comes.
 CommandPtr Defer(CommandFactory getCommand);
+/// The same for a command that may outlive the object that builds it, and then does nothing.
+CommandPtr Defer(const Lifetime& builder, CommandFactory getCommand);
 /// Asks the condition when its turn comes.
 CommandPtr If(Condition condition, Branch then, Branch otherwise = {});
 CommandPtr While(Condition condition, CommandFactory getCycle);

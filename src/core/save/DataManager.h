@@ -12,6 +12,9 @@ namespace zembrolt {
 class DataManager final : public IDataManager {
 public:
     static constexpr const char* UserDataPrefsName = "UserData";
+    // What the keys of the archive and of the server's copy end in.
+    static constexpr const char* ArchiveKey = "Archive";
+    static constexpr const char* ServerKey = "Server";
     static constexpr const char* UserDataArchivePrefsName = "UserDataArchive";
     static constexpr const char* UserDataDevArchivePrefsName = "UserDataDevArchive";
     static constexpr const char* UserDataServerPrefsName = "UserDataServer";

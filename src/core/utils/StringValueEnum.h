@@ -32,7 +32,6 @@ constexpr auto NamesAsStringValues()
     return values;
 }
 
-/// Looks display strings up, both ways.
 class StringValueEnum {
 public:
     /// Nothing for a member without a display string and for a value that is no member.
@@ -42,17 +41,6 @@ public:
         for (const StringValue<Enum>& entry : StringValues(value)) {
             if (entry.Member == value)
                 return entry.Value;
-        }
-        return std::nullopt;
-    }
-
-    /// The first member with that display string.
-    template <class Enum>
-    static constexpr std::optional<Enum> FromStringValue(std::string_view text)
-    {
-        for (const StringValue<Enum>& entry : StringValues(Enum{})) {
-            if (entry.Value == text)
-                return entry.Member;
         }
         return std::nullopt;
     }

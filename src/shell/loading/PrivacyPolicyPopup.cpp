@@ -10,7 +10,7 @@ ZEMBROLT_COMPONENT(PrivacyPolicyPopup);
 
 void PrivacyPolicyPopup::Load(const JsonValue& properties)
 {
-    Popup::Load(properties);
+    properties.AllowOnly({});
     _agreeButton = Require<Button>("agreeButton");
     _termsOfServiceButton = Require<Button>("termsOfServiceButton");
     _privacyPolicyButton = Require<Button>("privacyPolicyButton");

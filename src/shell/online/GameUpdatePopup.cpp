@@ -11,7 +11,7 @@ ZEMBROLT_COMPONENT(GameUpdatePopup);
 
 void GameUpdatePopup::Load(const JsonValue& properties)
 {
-    Popup::Load(properties);
+    properties.AllowOnly({});
     _updateButton = Require<Button>("updateButton");
 }
 

@@ -8,7 +8,7 @@ ZEMBROLT_COMPONENT(NoInternetPopup);
 
 void NoInternetPopup::Load(const JsonValue& properties)
 {
-    Popup::Load(properties);
+    properties.AllowOnly({});
     _closeButton = Require<Button>("closeButton");
 }
 

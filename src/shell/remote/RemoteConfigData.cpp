@@ -1,5 +1,6 @@
 #include "shell/remote/RemoteConfigData.h"
 
+#include "core/utils/FindRow.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/services/Device.h"
@@ -13,8 +14,7 @@ constexpr std::string_view QaSuffix = "_QA";
 
 auto* FindItem(auto& items, std::string_view key)
 {
-    const auto found = std::ranges::find(items, key, &RemoteConfigDataItem::Key);
-    return found == items.end() ? nullptr : &*found;
+    return FindRow(items, &RemoteConfigDataItem::Key, key);
 }
 
 void LogItems(std::string_view title, const std::vector<RemoteConfigDataItem>& items, const auto& describe)

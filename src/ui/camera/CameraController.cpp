@@ -89,14 +89,6 @@ void CameraController::Init(ITouchManager& touchManager, IPopupBaseManager& popu
     _blocker = &blocker;
 }
 
-void CameraController::Dispose()
-{
-    _touchManager = nullptr;
-    _popupManager = nullptr;
-    _tutorialBaseManager = nullptr;
-    _blocker = nullptr;
-}
-
 void CameraController::SetData(CommonCameraData cameraData, Action callback)
 {
     _cameraData = std::move(cameraData);
@@ -133,7 +125,7 @@ void CameraController::SetCameraOrthographicSize(float size)
 {
     _camera->SetOrthographicSize(size);
     _onCameraOrthographicSizeChanged.Invoke(size);
-    PlaceCornerPoints();
+    CheckCameraBoundaries();
 }
 
 float CameraController::CameraZoomChatPercent() const
@@ -232,7 +224,7 @@ Vec2 CameraController::TakePanOffset()
 
 CommandPtr CameraController::MoveTo(Vec3 destination, float duration, Action callback, float accuracy, Ease ease)
 {
-    return DeferWhileAlive([=, this] {
+    return Defer(*this, [=, this] {
         return Script(_autoMove, GetMoveCommand(_cameraData.GetChangedData(destination), duration, accuracy, ease),
                       callback);
     });
@@ -242,7 +234,7 @@ CommandPtr CameraController::ZoomTo(float targetSize, float duration, float accu
 {
     if (!_cameraData.IsZoomChangeable)
         return Do();
-    return DeferWhileAlive([=, this] {
+    return Defer(*this, [=, this] {
         return Script(_autoZoom,
                       duration > 0 ? GetZoomCommand(targetSize, duration, isForce)
                                    : GetInstantChangeCameraSizeCommand(targetSize, accuracy),
@@ -252,8 +244,9 @@ CommandPtr CameraController::ZoomTo(float targetSize, float duration, float accu
 
 CommandPtr CameraController::ZoomToWithPercent(float zoomPercent, float duration, Action callback, bool isForce)
 {
-    return DeferWhileAlive(
-        [=, this] { return ZoomTo(Lerp(ZoomMinSize, ZoomMaxSize, zoomPercent), duration, 1, callback, isForce); });
+    return Defer(*this, [=, this] {
+        return ZoomTo(Lerp(ZoomMinSize, ZoomMaxSize, zoomPercent), duration, 1, callback, isForce);
+    });
 }
 
 CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size)
@@ -305,12 +298,6 @@ CommandPtr CameraController::CheckCameraOptimization(Action callback)
                     goTo(_cameraData.DefaultPosition * entry->PositionCoefficient), Do(std::move(callback)));
 }
 
-CommandPtr CameraController::DeferWhileAlive(CommandFactory getCommand) const
-{
-    return Defer(
-        [life = Token(), getCommand = std::move(getCommand)] { return life.IsAlive() ? getCommand() : nullptr; });
-}
-
 CommandPtr CameraController::Script(std::weak_ptr<ICommand>& running, CommandPtr change, Action callback)
 {
     return Sequence(Do(Guard([&running, started = std::weak_ptr(change)] { running = started; })), change,
@@ -340,7 +327,7 @@ CommandPtr CameraController::GetZoomCommand(float targetSize, float duration, bo
 
 // The bounds
 
-void CameraController::PlaceCornerPoints()
+void CameraController::CheckCameraBoundaries()
 {
     // The view fills the canvas, which on a very wide or tall screen is not the whole window.
     const Vec2 canvas = Screen::CanvasSize();

@@ -22,8 +22,6 @@ public:
 
     void Init(ITouchManager& touchManager, IPopupBaseManager& popupManager, ITutorialBaseManager& tutorialBaseManager,
               IBlocker& blocker);
-    /// Forgets what Init gave it. Call it if those go before the scene does.
-    void Dispose();
     /// Takes the camera home, tuned to the screen's shape if the data says how.
     void SetData(CommonCameraData cameraData, Action callback = {});
 
@@ -70,12 +68,12 @@ private:
     void Pan(const std::vector<Touch>& touches);
     Vec2 TakePanOffset();
 
-    CommandPtr DeferWhileAlive(CommandFactory getCommand) const;
     CommandPtr Script(std::weak_ptr<ICommand>& running, CommandPtr change, Action callback);
     CommandPtr GetMoveCommand(Vec2 destination, float duration, float accuracy, Ease ease);
     CommandPtr GetZoomCommand(float targetSize, float duration, bool isForce);
 
-    void PlaceCornerPoints();
+    /// Puts the corner points at the corners of the view.
+    void CheckCameraBoundaries();
     bool IsCameraInside(Vec2 shift = Vec2(0)) const;
     /// Moves along each axis on which the view stays inside; false if there is none.
     bool TryChangeCameraPosition(Vec2 position);

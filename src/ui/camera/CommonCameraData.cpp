@@ -1,13 +1,12 @@
 #include "ui/camera/CommonCameraData.h"
 
-#include <algorithm>
+#include "core/utils/FindRow.h"
 
 namespace zembrolt {
 
 const ScreenOptimizationByScreenData* ScreenOptimizationData::GetData(ScreenType screenType) const
 {
-    const auto found = std::ranges::find(Data, screenType, &ScreenOptimizationByScreenData::ScreenType);
-    return found == Data.end() ? nullptr : &*found;
+    return FindRow(Data, &ScreenOptimizationByScreenData::ScreenType, screenType);
 }
 
 bool CommonCameraData::IsOptimizeScreenWidthNeeded() const

@@ -10,7 +10,7 @@ BOOST_DEFINE_ENUM_CLASS(GameLocation, Battlefield)
 
 constexpr auto StringValues(GameLocation)
 {
-    return std::to_array<StringValue<GameLocation>>({{GameLocation::Battlefield, "Battlefield"}});
+    return NamesAsStringValues<GameLocation>();
 }
 
 struct GameLocationData {

@@ -84,6 +84,8 @@ void Popup::OpenModalPopup(Popup& popup)
 {
     _modalPopup = popup;
     popup._coveredPopup = this;
+    // From an earlier opening it may still count as covered, even by this one, which would close the chain to a ring.
+    popup._modalPopup = {};
     popup.GetNode().SetAsLastSibling();
     HideBlocker();
     popup.StartCommand();

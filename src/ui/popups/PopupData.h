@@ -10,7 +10,7 @@ namespace zembrolt {
 /// A class derived from Popup, as typeid gives it. A subclass is not its base.
 using PopupType = std::type_index;
 
-/// Which popups get special treatment. A permanent one is loaded ahead and never unloaded.
+/// Which popups get special treatment. A permanent one is never unloaded.
 class IPopupData {
 public:
     virtual ~IPopupData() = default;

@@ -1,9 +1,8 @@
 #include "ui/sound/SoundDataLoader.h"
 
+#include "core/utils/FindRow.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Records.h"
-
-#include <algorithm>
 
 namespace zembrolt {
 
@@ -16,8 +15,8 @@ SoundDataLoader SoundDataLoader::Load()
 
 AudioClip SoundDataLoader::GetClipByName(std::string_view clipName) const
 {
-    const auto found = std::ranges::find(_clipData, clipName, &AudioData::ClipName);
-    return found == _clipData.end() ? AudioClip() : found->Clip;
+    const AudioData* const row = FindRow(_clipData, &AudioData::ClipName, clipName);
+    return row ? row->Clip : AudioClip();
 }
 
 } // namespace zembrolt

@@ -89,11 +89,14 @@ void ButtonTapTutorialStep::LiftButtonClone()
 {
     Node& target = _data.Button->GetNode();
     RebuildLayout(*target.Parent());
+    SetButtonClone(target.Clone(_container->ButtonsContainer()));
+}
 
-    Node& clone = target.Clone(_container->ButtonsContainer());
+void ButtonTapTutorialStep::SetButtonClone(Node& clone)
+{
+    const std::optional<Vec2> size = _data.Size == Vec2(0) ? std::nullopt : std::optional(_data.Size);
     clone.SetName(_data.Button->DriveName());
-    clone.Add<TutorialButtonItem>().Init(_camera.Get(), target,
-                                         _data.Size == Vec2(0) ? std::nullopt : std::optional(_data.Size));
+    clone.Add<TutorialButtonItem>().Init(_camera.Get(), _data.Button->GetNode(), size);
     _buttonClone = clone.Require<Button>();
     _tapListener = _buttonClone->AddListener([this] { OnButtonClick(); });
 }
@@ -164,6 +167,10 @@ CommandPtr ButtonTapTutorialStep::GetLowerCloneCommand()
     _hasGivenUp = !IsWithinReach();
     if (_hasGivenUp)
         return Do([this] { ClearLayer(); });
+
+    // A dimmer that lingers would otherwise keep its hint.
+    if (!_data.HideImmediately && _container->TutorialBlocker().HintBanner().IsActiveSelf())
+        _container->TutorialBlocker().HideHint();
 
     // The dimmer starts to hide first, so that a step which the action starts on this layer takes over from it.
     return Parallel(_container->TutorialBlocker().HideTutorialBlocker(_data.HideImmediately),

@@ -34,6 +34,7 @@ private:
     void ShowDimmer();
     void OnShowComplete();
     void LiftButtonClone();
+    void SetButtonClone(Node& clone);
     void ListenToRealButton();
     void PointAtTarget();
     void EnableRealButton();

@@ -54,10 +54,8 @@ void BasicTutorialBlocker::Load(const JsonValue& properties)
 
 CommandPtr BasicTutorialBlocker::TakeTurn(CommandFactory getSteps)
 {
-    return Defer([self = Handle(this), getSteps = std::move(getSteps)] {
-        if (!self)
-            return Do();
-        ++self->_turn;
+    return Defer(*this, [this, getSteps = std::move(getSteps)] {
+        ++_turn;
         return getSteps();
     });
 }

@@ -15,6 +15,7 @@ BOOST_DESCRIBE_STRUCT(TutorialDataSaveFormat, (), (CompletedSteps, IsSkipTutoria
 /// What the player has been taught.
 struct TutorialData {
     TutorialData() = default;
+    explicit TutorialData(std::vector<std::string> completedSteps) : CompletedSteps(std::move(completedSteps)) {}
     explicit TutorialData(const TutorialDataSaveFormat& data)
         : CompletedSteps(data.CompletedSteps), IsSkipTutorialsPopupShownLocal(data.IsSkipTutorialsPopupShown)
     {
@@ -38,5 +39,7 @@ public:
     void RemoveTutorialStep(TutorialsStepName step);
     void SetTutorialsSkipPopupAsSeen();
 };
+
+using ITutorialDataManager = const TutorialDataManager;
 
 } // namespace zembrolt

@@ -39,9 +39,7 @@ void BasicTutorialHintBanner::Init(std::function<void(bool)> onShowHintBanner)
 CommandPtr BasicTutorialHintBanner::ShowHint(TutorialsStepName /*stepName*/, std::string localizationKey,
                                              TutorialHintBannerPosition position)
 {
-    return Defer([this, life = Token(), key = std::move(localizationKey), position] {
-        if (!life.IsAlive())
-            return Do();
+    return Defer(*this, [this, key = std::move(localizationKey), position] {
         _closeButton->SetOnClick(*this, [this] { HideHint(); });
         Place(position);
         if (!IsActiveSelf()) {
@@ -57,9 +55,7 @@ CommandPtr BasicTutorialHintBanner::ShowHint(TutorialsStepName /*stepName*/, std
 
 CommandPtr BasicTutorialHintBanner::HideHintWithAnimation()
 {
-    return Defer([this, life = Token()] {
-        if (!life.IsAlive())
-            return Do();
+    return Defer(*this, [this] {
         return Play(TweenScale(GetNode(), 0, ScaleDuration).SetEase(Ease::InBack).OnComplete([this] { HideHint(); }));
     });
 }

@@ -11,12 +11,12 @@ ZEMBROLT_COMPONENT(CustomBlockerItem);
 
 CommandPtr BlockerItem::Increase(std::string source)
 {
-    return Defer([self = Handle(this), source = std::move(source)] { return self ? self->Raise(source) : Do(); });
+    return Defer(*this, [this, source = std::move(source)] { return Raise(source); });
 }
 
 CommandPtr BlockerItem::Decrease(std::string source)
 {
-    return Defer([self = Handle(this), source = std::move(source)] { return self ? self->Release(source) : Do(); });
+    return Defer(*this, [this, source = std::move(source)] { return Release(source); });
 }
 
 CommandPtr BlockerItem::GetDelayBlocker(std::string source, float delay)

@@ -19,6 +19,14 @@ struct Clicks {
     SafeAction<std::string> OnButtonPressed;
 };
 
+void LogButtonState(std::string_view text)
+{
+    if (!Log::IsEnabled(LogLevel::Info))
+        return;
+    const auto time = std::chrono::floor<std::chrono::milliseconds>(DateTime::Now().TimeOfDay()).count();
+    Log::Info("{} -> \nTime({}:{})", text, time / 1000 % 60, time % 1000);
+}
+
 } // namespace
 
 ISafeAction<std::string>& CommonButton::OnButtonPressed()
@@ -34,10 +42,7 @@ void CommonButton::OnPointerClick()
     if (past >= TimeSpan::zero() && past < DebounceTime)
         return;
 
-    if (Log::IsEnabled(LogLevel::Info)) {
-        const auto time = std::chrono::floor<std::chrono::milliseconds>(DateTime::Now().TimeOfDay()).count();
-        Log::Info("OnPointerClick -> \nTime({}:{})", time / 1000 % 60, time % 1000);
-    }
+    LogButtonState("OnPointerClick");
     Button::OnPointerClick();
     clicks.LastClickDateTime = DateTime::Now();
     clicks.OnButtonPressed.Invoke(GetNode().Name());
