@@ -126,7 +126,10 @@ void PremiumIcon::CheckTimer()
 
 void PremiumIcon::CheckTimer(TimeSpan timeSpan)
 {
-    _timerText->SetText(_battleProcessManager->IsPremiumActive() ? TimerUtil::GetTimerText(timeSpan) : "0d");
+    if (_battleProcessManager->IsPremiumActive())
+        _timerText->SetText(TimerUtil::GetTimerText(timeSpan));
+    else
+        _timerText->SetTerm("Hud/NoPremium");
 }
 
 } // namespace zembrolt

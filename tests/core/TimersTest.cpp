@@ -1,6 +1,7 @@
 #include "core/commands/GameTimeScale.h"
 #include "core/timers/TimerHandlerUtil.h"
 #include "core/timers/TimerUtil.h"
+#include "engine/localization/Localization.h"
 #include "support/EngineTest.h"
 
 namespace zembrolt {
@@ -81,7 +82,9 @@ TEST_F(CountdownTest, AListenerMayDestroyIt)
     EXPECT_EQ(_completions, 0);
 }
 
-TEST(TimerUtilTest, Texts)
+using TimerUtilTest = EngineTest;
+
+TEST_F(TimerUtilTest, Texts)
 {
     const std::pair<TimeSpan, std::string> countdowns[] = {
         {29h + 3min, "1d 05h"}, {24h, "1d 00h"}, {3h + 7min, "3h 07m"}, {1h + 30s, "1h 00m"}, {5min + 9s, "5m 09s"},
@@ -97,6 +100,10 @@ TEST(TimerUtilTest, Texts)
     const std::vector all(TimerUtil::All.begin(), TimerUtil::All.end());
     EXPECT_EQ(TimerUtil::GetTimerText(1h + 5s, all, TimerFormatTypes::Two, ":", true, false), "00:01:00:05");
     EXPECT_THROW(TimerUtil::GetDuration(1s, static_cast<TimerStepTypes>(4)), std::out_of_range);
+
+    Localization::SetLanguage("Russian");
+    EXPECT_EQ(TimerUtil::GetTimerText(5min + 9s), "5м 09с");
+    EXPECT_EQ(TimerUtil::GetTimerText(1500), "1д 1ч");
 }
 
 } // namespace

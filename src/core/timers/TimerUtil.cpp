@@ -1,6 +1,7 @@
 #include "core/timers/TimerUtil.h"
 
 #include "engine/base/Errors.h"
+#include "engine/localization/Localization.h"
 
 #include <fmt/format.h>
 
@@ -11,16 +12,17 @@ namespace zembrolt {
 namespace {
 
 struct Unit {
-    std::string_view Symbol;
+    std::string_view SymbolTerm;
     TimeSpan Length;
     /// The length of the next larger unit.
     TimeSpan Wrap;
 };
 
-constexpr std::array<Unit, TimerUtil::All.size()> Units{{{"s", std::chrono::seconds(1), std::chrono::minutes(1)},
-                                                         {"m", std::chrono::minutes(1), std::chrono::hours(1)},
-                                                         {"h", std::chrono::hours(1), std::chrono::days(1)},
-                                                         {"d", std::chrono::days(1), TimeSpan::max()}}};
+constexpr std::array<Unit, TimerUtil::All.size()> Units{
+    {{"Time/Seconds", std::chrono::seconds(1), std::chrono::minutes(1)},
+     {"Time/Minutes", std::chrono::minutes(1), std::chrono::hours(1)},
+     {"Time/Hours", std::chrono::hours(1), std::chrono::days(1)},
+     {"Time/Days", std::chrono::days(1), TimeSpan::max()}}};
 
 const Unit& UnitOf(TimerStepTypes timerStepTypes)
 {
@@ -43,11 +45,15 @@ std::string TimerUtil::GetTimerText(double minutes)
     const std::int64_t days = whole / 1440;
     const std::int64_t hours = whole % 1440 / 60;
     const std::int64_t rest = whole % 60;
+    using enum TimerStepTypes;
+    const auto part = [](std::int64_t count, TimerStepTypes step) {
+        return fmt::format("{}{}", count, GetSymbol(step, true));
+    };
     if (days > 0)
-        return hours > 0 ? fmt::format("{}d {}h", days, hours) : fmt::format("{}d", days);
+        return hours > 0 ? part(days, Days) + ' ' + part(hours, Hours) : part(days, Days);
     if (hours > 0)
-        return rest > 0 ? fmt::format("{}h {}m", hours, rest) : fmt::format("{}h", hours);
-    return fmt::format("{}m", rest);
+        return rest > 0 ? part(hours, Hours) + ' ' + part(rest, Minutes) : part(hours, Hours);
+    return part(rest, Minutes);
 }
 
 std::string TimerUtil::GetTimerText(TimeSpan timeSpan, std::vector<TimerStepTypes> timerStepsTypes,
@@ -99,9 +105,9 @@ int TimerUtil::GetDuration(TimeSpan timeSpan, TimerStepTypes timerStepTypes)
     return static_cast<int>(timeSpan % unit.Wrap / unit.Length);
 }
 
-std::string_view TimerUtil::GetSymbol(TimerStepTypes timerStepTypes, bool isSymbolsNeeded)
+std::string TimerUtil::GetSymbol(TimerStepTypes timerStepTypes, bool isSymbolsNeeded)
 {
-    return isSymbolsNeeded ? UnitOf(timerStepTypes).Symbol : "";
+    return isSymbolsNeeded ? Localization::Translate(UnitOf(timerStepTypes).SymbolTerm) : "";
 }
 
 std::string TimerUtil::GetCombinedTimeText(const std::vector<std::string>& timeTypeTexts,

@@ -18,7 +18,7 @@ constexpr auto StringValues(TimerFormatTypes)
     return std::to_array<StringValue<TimerFormatTypes>>({{One, "{0:0}"}, {Two, "{0:00}"}, {Auto, "{0:00}"}});
 }
 
-/// The short texts for lengths of time.
+/// The short texts for lengths of time, with the units' symbols in the current language.
 class TimerUtil {
 public:
     static constexpr std::array All{TimerStepTypes::Seconds, TimerStepTypes::Minutes, TimerStepTypes::Hours,
@@ -41,7 +41,7 @@ public:
                                      bool isSymbolsNeeded);
     /// The unit's component: 90 minutes have 1 hour and 30 minutes.
     static int GetDuration(TimeSpan timeSpan, TimerStepTypes timerStepTypes);
-    static std::string_view GetSymbol(TimerStepTypes timerStepTypes, bool isSymbolsNeeded);
+    static std::string GetSymbol(TimerStepTypes timerStepTypes, bool isSymbolsNeeded);
     static std::string GetCombinedTimeText(const std::vector<std::string>& timeTypeTexts,
                                            std::string_view intermediateText);
 };

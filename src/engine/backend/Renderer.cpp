@@ -184,7 +184,11 @@ Bitmap Renderer::ReadPixels() const
 
 void Renderer::SavePng(const std::filesystem::path& file) const
 {
-    Bitmap bitmap = ReadPixels();
+    WritePng(ReadPixels(), file);
+}
+
+void WritePng(Bitmap bitmap, const std::filesystem::path& file)
+{
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         bitmap.Pixels.data(), bitmap.Width, bitmap.Height, 32, bitmap.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
     // The encoder does not notice a write that fails, so the file is ours to check.

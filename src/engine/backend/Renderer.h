@@ -51,4 +51,7 @@ private:
     std::unique_ptr<State> _state;
 };
 
+/// Throws std::runtime_error if the file cannot be written.
+void WritePng(Bitmap bitmap, const std::filesystem::path& file);
+
 } // namespace zembrolt

@@ -155,14 +155,19 @@ Look Harness::TakeLook() const
     return look;
 }
 
-void Harness::Shot(const std::filesystem::path& file)
+Bitmap Harness::Capture()
 {
     if (!_renderer)
         _renderer = std::make_unique<Renderer>(Screen::Width(), Screen::Height());
     DrawList list;
     list.Build();
     _renderer->Draw(list);
-    _renderer->SavePng(file);
+    return _renderer->ReadPixels();
+}
+
+void Harness::Shot(const std::filesystem::path& file)
+{
+    WritePng(Capture(), file);
 }
 
 void Harness::MoveClock(double seconds)

@@ -8,6 +8,7 @@
 namespace zembrolt {
 
 class Renderer;
+struct Bitmap;
 
 /// What a player would see at one moment.
 struct Look {
@@ -57,7 +58,9 @@ public:
     bool IsPopupShowing(std::string_view className) const;
     UnitCounts Units() const;
     Look TakeLook() const;
-    /// Draws the present frame into a PNG file, or throws.
+    /// Draws the present frame, or throws.
+    Bitmap Capture();
+    /// The same into a PNG file.
     void Shot(const std::filesystem::path& file);
 
     // The world around the game.
