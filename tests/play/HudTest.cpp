@@ -331,9 +331,9 @@ TEST_F(HudTest, TheLevelAndTheWaveReadAsSaved)
 
     const Image& waveBar = *Find("enemyWaveVisualContainer/progressImage").Require<Image>();
     Tap("startBattleButton");
-    WaitUntil("the wave bar to fill", [&] { return waveBar.FillAmount() > 0.5f; });
-    const auto isEmptying = [&] { return waveBar.FillAmount() < 0.5f; };
-    WaitUntil("the wave bar to empty", isEmptying, 300);
+    WaitUntil("the wave bar to fill", [&] { return waveBar.FillAmount() == 1; });
+    const auto isEmptying = [&] { return waveBar.FillAmount() < 1; };
+    WaitUntil("the first set to leave the wave bar", isEmptying);
 }
 
 TEST_F(HudTest, AShowerOfCoinsSwellsItsIconWithinBoundsAndLeavesItAsItWas)
