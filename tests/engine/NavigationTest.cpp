@@ -153,6 +153,37 @@ TEST_F(NavigationTest, EveryoneReachesAPostAmongThoseWhoAlreadyStand)
     }
 }
 
+TEST_F(NavigationTest, WalkersInHasteComeInSideBySideEvenIfStoppedOutside)
+{
+    Walker first{.Position = {11, 0}, .Bounds = {{-7, -3}, {7, 3}}, .IsStopped = true, .Temper = 0.1f, .Haste = 1};
+    Walker second = first;
+    second.Temper = 0.9f;
+    Crowd crowd;
+    for (int step = 0; step < 3 / Time::FixedDelta; ++step)
+        crowd.Step(std::array{&first, &second}, Time::FixedDelta);
+    EXPECT_NEAR(first.Position.x, 7, 0.1f);
+    EXPECT_NEAR(second.Position.x, 7, 0.1f);
+    EXPECT_GT(second.Position.y - first.Position.y, 2);
+    EXPECT_EQ(first.Velocity, Vec2(0));
+}
+
+TEST_F(NavigationTest, AHeapOfStoppedWalkersLeansApartWithoutMovingAndComesToRest)
+{
+    std::vector<Walker*> heap;
+    for (int i = 0; i < 4; ++i) {
+        heap.push_back(&_field.Add({0, 0}, {0, 0}, 0));
+        heap.back()->IsStopped = true;
+        heap.back()->ElbowRoom = 1.5f;
+    }
+    _field.Run(10);
+    for (std::size_t i = 0; i < heap.size(); ++i) {
+        EXPECT_EQ(heap[i]->Position, Vec2(0));
+        EXPECT_LT(glm::length(heap[i]->LeanVelocity), 0.1f);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(glm::distance(heap[i]->Lean, heap[j]->Lean), 0.9f);
+    }
+}
+
 TEST_F(NavigationTest, AnAgentFollowsGameTimeAndKeepsToItsBounds)
 {
     NavigationAgent& agent = MakeAgent({12, 0});

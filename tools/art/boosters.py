@@ -34,11 +34,11 @@ def question_mark(p):
     p.flat(oval(64, 113, 13), WHITE)
 
 
-def badged(icon, badge, size=64, x=97):
+def badged(icon, badge):
     def draw(p):
-        p.put_icon(icon, 58 if x > 64 else 68, 58, 118)
+        p.put_icon(icon, 58, 58, 118)
         with p.pen(p.outline * 0.85):
-            p.put_icon(badge, x, 97, size)
+            p.put_icon(badge, 97, 97, 64)
 
     return draw
 
@@ -91,10 +91,11 @@ def emblem(p, icon, color):
 
 
 def subjects():
+    """Whose card it is goes unsaid here, since the game pins the warrior's emblem to its corner."""
     for warrior, (weapon, _) in WARRIORS.items():
-        yield f"health_{warrior}", badged(icons.heart, weapon, 70)
+        yield f"health_{warrior}", icons.heart
         yield f"attack_{warrior}", strike(weapon)
-        yield f"speed_{warrior}", badged(icons.speed, weapon, 66, 22)
+        yield f"speed_{warrior}", icons.speed
     yield "defence_all", icons.shield
     for name in ("coin_per_kill", "xp_per_kill", "energy_per_second", "castle_health", "energy_max_limitation"):
         yield name, ATTRIBUTES[name]

@@ -172,11 +172,12 @@ def open_chest(p, icon, body):
 
 
 def burst_chest(p, body, trim, jewel):
-    """A chest that has just been opened, with light pouring out."""
+    """A chest that has just been opened, glowing with treasure."""
     p.shadow(128, 226, 120, 22)
     raised_lid(p, body, trim, "#FFF3B0")
-    for foot, tip, width in ((76, 30, 15), (112, 96, 18), (148, 160, 18), (184, 224, 15)):
-        p.fill(poly(foot - 9, 132, tip - width, 52, tip + width, 46, foot + 9, 132, r=6), "#FFF3B0")
+    p.glow(140, 110, 110, "#FFE98A")
+    heap(p, icons.coin, 130, 128, (3, 4, 5), 50)
+    scatter(p, icons.diamond, (102, 96, 52, -16), (164, 102, 46, 20))
     open_box(p, body, trim, jewel)
     sparkles(p, 5)
 

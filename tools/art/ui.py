@@ -45,8 +45,8 @@ def card_selected(p):
 
 
 def pill(p):
-    p.fill(rect(0, 0, 128, 64, 30), "#141B2E", 0.68)
-    p.line(rect(2, 2, 124, 60, 28), WHITE, 3, 0.2)
+    p.fill(rect(0, 0, 128, 64, 30), "#1C2B52", 0.92)
+    p.line(rect(2, 2, 124, 60, 28), "#8FB4F0", 3, 0.4)
 
 
 def button(p, color):

@@ -31,7 +31,7 @@ constexpr std::array<Pose, 6> Poses{{{AnimationType::Idle, 0},
 
 constexpr std::string_view PosePage = R"({"Canvas": {"order": 100}, "children": [
     {"name": "page", "anchor": "stretch", "Image": {"color": "#B9D68A"}}]})";
-constexpr float FigureScale = 0.8f;
+constexpr float FigureScale = 0.9f;
 
 struct Cue {
     double SecondsBeforeShot;
@@ -118,14 +118,14 @@ void DrawFight(CultureType culture, const EngineOptions& options, const std::fil
     ContactSheet sheet(ScreensInRow);
     Tourist tourist(options, Photographer(sheet, folder / EnumName(culture)));
     const int era = static_cast<int>(culture);
-    tourist.Start({.Level = 2 + era,
+    tourist.Start({.Level = 9 + era,
                    .Coins = 340 << era,
                    .Diamonds = 45,
                    .WaveIndex = 7 + 9 * era,
                    .Difficulty = WaveDifficulty::H,
                    .Culture = culture,
                    .Stars = {0, 0, 0},
-                   .EnergyPerSecond = 1,
+                   .EnergyPerSecond = 0.8f,
                    .CastleHealth = static_cast<float>(40 << era)});
     tourist.Tap("startBattleButton");
     for (int frame = 1; frame <= FightFrames; ++frame) {

@@ -1,5 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
+#include "engine/navigation/Leaning.h"
+
 #include <algorithm>
 
 namespace zembrolt {
@@ -12,6 +14,10 @@ constexpr int MaxSeenInCell = 16;
 constexpr int NearbyPerCoastingStep = 6;
 constexpr int MaxCoastingSteps = 7;
 constexpr float SamePoint = 1e-4f;
+/// Walkers take turns to look round for elbow room.
+constexpr int StepsBetweenLeans = 6;
+/// The middle share of an edge over which those who hurry in are spread.
+constexpr float GateShare = 0.6f;
 
 /// Two walkers on one point get opposite directions, and different pairs get well scattered ones.
 Vec2 TieBreak(int from, int to)
@@ -21,15 +27,31 @@ Vec2 TieBreak(int from, int to)
     return Vec2(std::cos(angle), std::sin(angle)) * (from < to ? 1.0f : -1.0f);
 }
 
+/// For a walker that has to hurry in, its velocity towards its own spot just inside the nearest edge.
+std::optional<Vec2> HurryingVelocity(const Walker& walker)
+{
+    Vec2 gate = glm::clamp(walker.Position, walker.Bounds.Min, walker.Bounds.Max);
+    if (walker.Haste <= 0 || glm::distance(gate, walker.Position) < SamePoint)
+        return std::nullopt;
+
+    const int along = gate.x == walker.Position.x ? 0 : 1;
+    gate[along] = Lerp(walker.Bounds.Min[along], walker.Bounds.Max[along], 0.5f + (walker.Temper - 0.5f) * GateShare);
+    const Vec2 way = gate - walker.Position;
+    return glm::normalize(way) * walker.Speed * (1 + walker.Haste * glm::length(way));
+}
+
 } // namespace
 
 void Crowd::Step(std::span<Walker* const> walkers, float seconds)
 {
     FillGrid(walkers);
+    UpdateLeans(walkers, seconds);
     _velocities.assign(walkers.size(), Vec2(0));
     for (int i = 0; i < std::ssize(walkers); ++i) {
         Walker& walker = *walkers[i];
-        if (walker.IsStopped) {
+        if (const std::optional<Vec2> hurry = HurryingVelocity(walker)) {
+            _velocities[i] = *hurry;
+        } else if (walker.IsStopped) {
             walker.CoastingSteps = 0;
         } else if (walker.CoastingSteps > 0) {
             --walker.CoastingSteps;
@@ -43,6 +65,19 @@ void Crowd::Step(std::span<Walker* const> walkers, float seconds)
         walkers[i]->Velocity = _velocities[i];
         walkers[i]->Position += _velocities[i] * seconds;
     }
+}
+
+void Crowd::UpdateLeans(std::span<Walker* const> walkers, float seconds)
+{
+    _leaningTurn = (_leaningTurn + 1) % StepsBetweenLeans;
+    for (int i = _leaningTurn; i < std::ssize(walkers); i += StepsBetweenLeans) {
+        if (walkers[i]->ElbowRoom > 0) {
+            FindNeighbours(walkers, i);
+            walkers[i]->LeanVelocity = LeanVelocity(*walkers[i], _neighbours);
+        }
+    }
+    for (Walker* const walker : walkers)
+        walker->Lean += walker->LeanVelocity * seconds;
 }
 
 void Crowd::FillGrid(std::span<Walker* const> walkers)

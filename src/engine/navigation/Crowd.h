@@ -7,8 +7,8 @@
 
 namespace zembrolt {
 
-/// Moves walkers over open ground, each steering among its nearest neighbours. A stopped one is never moved. The same
-/// walkers in the same order always take the same steps, at a bounded cost for each.
+/// Moves walkers over open ground, each steering among its nearest neighbours. A stopped one is never moved within
+/// its bounds. The same walkers in the same order always take the same steps, at a bounded cost for each.
 class Crowd {
 public:
     void Step(std::span<Walker* const> walkers, float seconds);
@@ -23,10 +23,12 @@ private:
     };
 
     void FillGrid(std::span<Walker* const> walkers);
+    void UpdateLeans(std::span<Walker* const> walkers, float seconds);
     static int CellIndex(glm::ivec2 cell);
     glm::ivec2 CellAt(Vec2 position) const;
     int FindNeighbours(std::span<Walker* const> walkers, int index);
 
+    int _leaningTurn = 0;
     float _cellSize = 1;
     std::array<int, GridSide * GridSide> _firstInCell{};
     std::vector<Entry> _entries;

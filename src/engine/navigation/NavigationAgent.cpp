@@ -23,7 +23,9 @@ ZEMBROLT_COMPONENT(NavigationAgent);
 
 void NavigationAgent::Load(const JsonValue& properties)
 {
-    properties.AllowOnly({"radius", "speed", "bounds"});
+    properties.AllowOnly({"radius", "speed", "bounds", "haste", "elbowRoom"});
+    properties.Read("haste", _walker.Haste);
+    properties.Read("elbowRoom", _walker.ElbowRoom);
     ReadPositive(properties, "radius", _walker.Radius);
     if (properties.Has("speed"))
         SetSpeed(properties.Get<float>("speed"));
@@ -68,6 +70,7 @@ void NavigationAgent::Warp(Vec2 position)
     _walker.Velocity = Vec2(0);
     _walker.CoastingSteps = 0;
     _walker.Detour = {};
+    _walker.Lean = _walker.LeanVelocity = Vec2(0);
     _lastStride = Vec2(0);
 }
 
@@ -103,7 +106,8 @@ void NavigationAgent::FollowWalker()
 
 Vec2 NavigationAgent::DrawnOffset() const
 {
-    return GetNode().AnchoredPosition() == _steppedPlace ? _lastStride * (Time::FixedStepFraction() - 1) : Vec2(0);
+    const Vec2 stride = GetNode().AnchoredPosition() == _steppedPlace ? _lastStride : Vec2(0);
+    return _walker.Lean + (stride + _walker.LeanVelocity * Time::FixedDelta) * (Time::FixedStepFraction() - 1);
 }
 
 } // namespace zembrolt

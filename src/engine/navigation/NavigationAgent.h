@@ -13,6 +13,8 @@ namespace zembrolt {
 ///     "radius"    0.45 unless given
 ///     "speed"     until code sets another
 ///     "bounds"    [minX, minY, maxX, maxY], which its centre does not leave; one that starts outside walks in
+///     "haste"     makes that walk a run which not even stopping interrupts, faster by this share for each unit to go
+///     "elbowRoom" it is drawn a little aside from others who are nearer than this, without being moved
 class NavigationAgent final : public Visual {
 public:
     void Load(const JsonValue& properties) override;

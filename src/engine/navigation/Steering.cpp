@@ -50,12 +50,6 @@ Vec2 Turned(Vec2 v, float angle)
     return v * std::cos(angle) + Vec2(-v.y, v.x) * std::sin(angle);
 }
 
-Vec2 Limited(Vec2 v, float maxLength)
-{
-    const float length = glm::length(v);
-    return length > maxLength ? v * (maxLength / length) : v;
-}
-
 bool AreRivals(const Walker& a, const Walker& b)
 {
     if (!a.Destination || !b.Destination)

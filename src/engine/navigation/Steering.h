@@ -17,6 +17,12 @@ struct Neighbour {
     float Distance;
 };
 
+inline Vec2 Limited(Vec2 v, float maxLength)
+{
+    const float length = glm::length(v);
+    return length > maxLength ? v * (maxLength / length) : v;
+}
+
 /// The walker's velocity for the next so many seconds, among at most MaxNeighbours others. Updates its detour.
 ///
 /// It heads for its destination and turns just far enough to pass those who stand or dawdle in its way. When going

@@ -31,6 +31,14 @@ struct Walker {
     zembrolt::Detour Detour;
     /// The steps for which it keeps its velocity before it steers again.
     int CoastingSteps = 0;
+    /// If above 0, it hurries in from outside its bounds, stopped or not: faster by this share for each unit to go.
+    float Haste = 0;
+
+    /// How far from others it likes to be drawn.
+    float ElbowRoom = 0;
+    /// From where it is to where it is drawn. It has no bearing on how anyone walks.
+    Vec2 Lean{0};
+    Vec2 LeanVelocity{0};
 };
 
 } // namespace zembrolt

@@ -3,7 +3,7 @@ import math
 from dataclasses import dataclass
 
 from .clip import SAMPLES, Clip, thin
-from .palette import INK
+from .palette import INK, SIDE
 from .piece import Piece
 from .shapes import oval
 
@@ -73,13 +73,9 @@ class Rig:
         self.portrait = Clip(self.bones, 1)
         self._slots = []
         depth = 6 + shadow * 0.1
-        self.part(
-            "shadow",
-            "root",
-            Piece().flat(oval(0, 0, shadow, depth), INK, 0.13).flat(oval(0, 0, shadow - 5, depth - 2.5), INK, 0.14),
-            -100,
-            shadow_x,
-        )
+        # The shadow is rimmed with the side's colour, which tells friend from foe in a crush.
+        ground = Piece().flat(oval(0, 0, shadow + 8, depth + 5), SIDE, 0.7).flat(oval(0, 0, shadow, depth), INK, 0.3)
+        self.part("shadow", "root", ground, -100, shadow_x)
 
     @property
     def slots(self):

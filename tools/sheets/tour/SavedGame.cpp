@@ -13,7 +13,7 @@
 namespace zembrolt {
 namespace {
 
-constexpr double ExperienceToNextLevel = 120;
+constexpr double SomeExperience = 9;
 
 TutorialDataSaveFormat LessonsOf(const SavedGame& game)
 {
@@ -64,7 +64,8 @@ PrefsValues RecordsOf(const SavedGame& game, EngineOptions options)
         {"EnemyBattleDataManager", ToJson(EnemyBattleDataSaveFormat{game.WaveIndex, game.Difficulty})},
     };
     if (game.Level > 0) {
-        const UserProgressDataSaveFormat progress{{ExperienceToNextLevel / 3, ExperienceToNextLevel}, game.Level};
+        const UserProgressDataSaveFormat progress{
+            {.CurrentProgress = SomeExperience, .MaxProgress = 2 * SomeExperience}, game.Level};
         records["UserUserProgressDataManager"] = ToJson(progress);
     }
     return records;
