@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "meta/chests/IRewardResourcesManager.h"
 #include "meta/rewards/RewardInfoPanel.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 namespace {
@@ -99,10 +99,8 @@ void InvasionTicketsItem::Init(const IRewardResourcesManager& rewardResourcesMan
 void PremiumIcon::Init(ISoundManager& soundManager, IBattleProcessManager& battleProcessManager)
 {
     _battleProcessManager = &battleProcessManager;
-    _innerButton->SetOnClick(*this, [this, &soundManager] {
-        soundManager.PlaySfx(SfxText::ButtonClick);
-        _rewardInfoPanel->ShowRewardsPanel(RewardElementType::Premium);
-    });
+    const auto explain = [this] { _rewardInfoPanel->ShowRewardsPanel(RewardElementType::Premium); };
+    _innerButton->SetOnClick(*this, WithClickSound(soundManager, explain));
     _rewardInfoPanel->Init();
 
     // The countdown answers a new listener at once, which gives the first text.

@@ -1,6 +1,6 @@
 #include "hud/SimpleButton.h"
 
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 
@@ -8,10 +8,7 @@ ZEMBROLT_COMPONENT(SimpleButton);
 
 void SimpleButton::Init(ISoundManager& soundManager, Action innerAction)
 {
-    _innerButton->SetOnClick(*this, [&soundManager, innerAction = std::move(innerAction)] {
-        soundManager.PlaySfx(SfxText::ButtonClick);
-        innerAction();
-    });
+    _innerButton->SetOnClick(*this, WithClickSound(soundManager, std::move(innerAction)));
     _notification->SetNotificationState(false);
 }
 

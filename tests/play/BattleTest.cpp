@@ -1,8 +1,7 @@
-#include "core/currency/CurrenciesData.h"
-#include "core/utils/FindRow.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/Text.h"
-#include "support/GameTest.h"
+#include "play/PlayTest.h"
+#include "shell/startup/GameController.h"
+#include "shell/startup/GameManagers.h"
 
 namespace zembrolt {
 namespace {
@@ -10,10 +9,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class BattleTest : public GameTest {
+class BattleTest : public PlayTest {
 protected:
-    static constexpr double BattleLimit = 180;
-
     void StartNewPlayer()
     {
         Start();
@@ -22,9 +19,7 @@ protected:
 
     void StartVeteran()
     {
-        SeedRecord("TutorialDataManager", R"({"CompletedSteps":["Intro","BattlefieldIntro","WarriorGenerate",
-            "OpenResourcesPopup","ResourcesPopup1","ResourcesPopup2","OpenUniverseInfoPopup","UniverseInfoPopup1",
-            "UniverseInfoPopup2"]})");
+        SeedLessonsBefore(std::nullopt);
         StartNewPlayer();
     }
 
@@ -34,51 +29,15 @@ protected:
         Tap("introTutorialButton");
     }
 
-    /// Fields a warrior whenever a card lights up.
-    void FightUntil(std::string_view awaited, const std::function<bool()>& condition)
-    {
-        const auto tapAndAsk = [&] {
-            Game().Tap("warriorCard");
-            return condition();
-        };
-        WaitUntil(awaited, tapAndAsk, BattleLimit);
-    }
-
-    void Fight()
-    {
-        FightUntil("the result", [&] { return Game().IsPopupShowing("BattleCompletePopup"); });
-    }
-
-    /// Returns the coins that the popup promised.
-    int Collect()
-    {
-        WaitForButton("collectCoinsButton", BattleLimit);
-        const int coins = std::stoi(Scene::Root().Require<Text>("collectedCoinsAmount")->GetText());
-        Tap("collectCoinsButton");
-        WaitForNoPopup();
-        return coins;
-    }
-
     std::string EnemyRecord() { return StoredRecord("EnemyBattleDataManager").Dump(); }
-
-    std::vector<std::string> CompletedSteps()
-    {
-        return StoredRecord("TutorialDataManager").Get<std::vector<std::string>>("CompletedSteps");
-    }
-
-    int StoredCoins()
-    {
-        const auto items = StoredRecord("CurrenciesDataManager").As<CurrenciesDataSaveFormat>().CurrencyDataItems;
-        return FindRow(items, &CurrencyDataItemSaveFormat::ProgressType, CurrencyType::SoftCurrency)
-            ->Currency.ToClampedInt();
-    }
+    Currency StoredCoins() { return StoredBalance(CurrencyType::SoftCurrency); }
 };
 
 TEST_F(BattleTest, ANewPlayerIsLedThroughTheFirstBattleToAWin)
 {
     StartNewPlayer();
     WaitForButton("startBattleButton");
-    const int coinsBefore = StoredCoins();
+    const Currency coinsBefore = StoredCoins();
     Wait(1);
     EXPECT_TRUE(Shows("start the battle"));
     Tap("startBattleButton");
@@ -89,7 +48,7 @@ TEST_F(BattleTest, ANewPlayerIsLedThroughTheFirstBattleToAWin)
     Tap("warriorCard");
     EXPECT_EQ(Game().Units().Ally, 1);
     Fight();
-    const int coins = Collect();
+    const int coins = CollectCoins();
     EXPECT_GT(coins, 0);
     EXPECT_EQ(Game().Units().Ally, 0);
     Wait(3);
@@ -108,7 +67,7 @@ TEST_F(BattleTest, TheFirstBattleIsWonAlsoByAPlayerWhoHurriesThroughTheLessons)
     Tap("startBattleButton");
     ReadTheIntro();
     Fight();
-    Collect();
+    CollectCoins();
     EXPECT_EQ(StoredRecord("EnemyBattleDataManager").Get<int>("WaveIndex"), 1);
 }
 
@@ -117,11 +76,11 @@ TEST_F(BattleTest, AnUndefendedCastleFallsRightAfterAWin)
     StartVeteran();
     Tap("startBattleButton");
     Fight();
-    Collect();
+    CollectCoins();
 
     // What is left of the beaten wave's counts must not win this battle too.
     Tap("startBattleButton");
-    EXPECT_EQ(Collect(), 0);
+    EXPECT_EQ(CollectCoins(), 0);
     EXPECT_EQ(Game().Units().Enemy, 0);
 
     Restart();
@@ -133,13 +92,12 @@ TEST_F(BattleTest, AQuitIsALossThatPaysForTheKillsSoFar)
 {
     StartVeteran();
     WaitForButton("startBattleButton");
-    const int coinsBefore = StoredCoins();
+    const Currency coinsBefore = StoredCoins();
     Tap("startBattleButton");
     int enemies = 0;
     FightUntil("a kill", [&] { return std::exchange(enemies, Game().Units().Enemy) > Game().Units().Enemy; });
-    Tap("pauseButton");
-    Tap("quitBattleButton");
-    const int coins = Collect();
+    GiveUp();
+    const int coins = CollectCoins();
     EXPECT_GT(coins, 0);
 
     Wait(30);
@@ -160,7 +118,7 @@ TEST_F(BattleTest, AQuitBetweenTwoLessonsLeavesTheRestForTheNextBattle)
         "the gap between the lessons", [&] { return CanTap("pauseButton"); }, 2);
     Game().Tap("pauseButton");
     Tap("quitBattleButton");
-    Collect();
+    CollectCoins();
     Wait(15);
     EXPECT_EQ(Game().Units().Enemy, 0);
     EXPECT_THAT(CompletedSteps(), testing::Not(Contains("WarriorGenerate")));
@@ -169,7 +127,7 @@ TEST_F(BattleTest, AQuitBetweenTwoLessonsLeavesTheRestForTheNextBattle)
     Wait(1);
     EXPECT_TRUE(Shows("Tap the card"));
     Fight();
-    Collect();
+    CollectCoins();
     EXPECT_THAT(CompletedSteps(), Contains("WarriorGenerate"));
 }
 
@@ -191,10 +149,38 @@ TEST_F(BattleTest, ARestartInALessonBringsThatLessonBack)
     EXPECT_THAT(CompletedSteps(), ElementsAre("Intro", "BattlefieldIntro", "WarriorGenerate"));
 }
 
+TEST_F(BattleTest, TheEnemyComesEvenIfAnotherLessonKeepsTheFirstFromStarting)
+{
+    SeedLessonsBefore(TutorialsStepName::WarriorGenerate);
+    StartNewPlayer();
+    WaitForButton("startBattleButton");
+    const GameManagers& managers = *Scene::Root().GetAll<GameController>().at(0)->Managers();
+    const_cast<GameManagers&>(managers).Tutorials.StartStep(TutorialsStepName::ResourcesPopup1);
+    Tap("startBattleButton");
+    WaitUntil("the enemy", [&] { return Game().Units().Enemy > 0; });
+}
+
+TEST_F(BattleTest, ALessonThatTheNextBattleForestallsComesAfterIt)
+{
+    SeedLessonsBefore(TutorialsStepName::OpenResourcesPopup);
+    StartNewPlayer();
+    Tap("startBattleButton");
+    Fight();
+    Game().Tap(WaitForButton("collectCoinsButton"));
+    WaitUntil("the moment before the lesson", [&] { return Game().Tap("startBattleButton"); });
+    Wait(1);
+    GiveUp();
+    CollectCoins();
+    Wait(1);
+    EXPECT_FALSE(CanTap("startBattleButton"));
+    Tap("resourcesButton");
+    WaitForPopup("BattleResourcesPopup");
+}
+
 TEST_F(BattleTest, TheThirdWinLeadsToTheEras)
 {
-    SeedRecord("TutorialDataManager", R"({"CompletedSteps":["Intro","BattlefieldIntro","WarriorGenerate"]})");
-    SeedRecord("EnemyBattleDataManager", R"({"WaveIndex":3})");
+    SeedLessonsBefore(TutorialsStepName::OpenResourcesPopup);
+    SeedWave(3);
     StartNewPlayer();
     WaitUntil("the hint", [&] { return Shows("Open the eras"); });
     EXPECT_FALSE(CanTap("startBattleButton"));

@@ -1,4 +1,3 @@
-#include "battle/progress/UserProgressData.h"
 #include "battle/resources/BattleResourcesData.h"
 #include "battle/resources/CultureUpgradeDataContainer.h"
 #include "battle/runtime/BattleProcessDataManager.h"
@@ -10,7 +9,7 @@
 #include "engine/text/Text.h"
 #include "hud/HudManager.h"
 #include "meta/chests/RewardResourcesData.h"
-#include "play/HudPlayTest.h"
+#include "play/PlayTest.h"
 
 namespace zembrolt {
 namespace {
@@ -19,7 +18,7 @@ using namespace std::chrono_literals;
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
-class HudTest : public HudPlayTest {
+class HudTest : public VeteranTest {
 protected:
     static HudManager& Hud() { return *Scene::Root().GetAll<HudManager>().at(0); }
     static Node& Find(std::string_view path) { return *Hud().GetNode().Require(path); }
@@ -32,23 +31,20 @@ protected:
         SeedRecord("BattleProcessDataManager", ToJson(record));
     }
 
-    void SeedProgress(int level, double progress = 0)
-    {
-        SeedRecord("UserUserProgressDataManager", ToJson(UserProgressDataSaveFormat{{progress, 1e6}, level}));
-    }
-
     float StoredAllowance() { return StoredRecord("BattleProcessDataManager").Get<float>("Game2XXSpeedSec"); }
+
+    std::vector<std::string> ButtonNames()
+    {
+        std::vector<std::string> names;
+        for (const SeenButton& button : Game().Buttons())
+            names.push_back(button.Name);
+        return names;
+    }
 
     void EnterBattle()
     {
         Enter();
         Tap("startBattleButton");
-    }
-
-    void GiveUp()
-    {
-        Tap("pauseButton");
-        Tap("quitBattleButton");
     }
 
     /// With two fingers, which leave the screen in this order within one frame.
@@ -220,7 +216,7 @@ TEST_F(HudTest, ATimerTextDuringAPauseDoesNotUnpause)
 
 TEST_F(HudTest, TheMenuIsDeafFromTheStartOfABattleAndReturnsToItsPlace)
 {
-    SeedProgress(2);
+    SeedLevel(2);
     Enter();
     EXPECT_FALSE(IsShown("playerBoostButton")) << "no card is owned";
     const std::array menu{"shopButton", "resourcesButton", "universeInfoButton", "chestsButton"};
@@ -255,7 +251,7 @@ TEST_F(HudTest, TwoFingersCannotOpenTheErasAndStartABattleAtOnce)
 
 TEST_F(HudTest, EachMenuButtonOpensItsPopup)
 {
-    SeedProgress(2);
+    SeedLevel(2);
     SeedRecord("PlayerBoostDataManager",
                R"({"BoosterItemsData":[{"BoosterCardName":1,"BoosterCardType":1,"Level":1}]})");
     Enter();
@@ -275,7 +271,7 @@ TEST_F(HudTest, EachMenuButtonOpensItsPopup)
 TEST_F(HudTest, TheChestsDotAsksForAChestThatCanBeUnlockedOrOpened)
 {
     const auto isDotLit = [] { return IsShown("chestsButton/notificationIcon"); };
-    SeedProgress(2);
+    SeedLevel(2);
     Enter();
     EXPECT_FALSE(isDotLit());
     Quit();
@@ -320,8 +316,8 @@ TEST_F(HudTest, TheErasDotLightsWhenTheLastCoinOfAnEvolutionIsThere)
 
 TEST_F(HudTest, TheLevelAndTheWaveReadAsSaved)
 {
-    SeedProgress(5, 35.9);
-    SeedRecord("EnemyBattleDataManager", R"({"WaveIndex":6})");
+    SeedLevel(5, 35.9);
+    SeedWave(6);
     Enter();
     const double max = StoredRecord("UserUserProgressDataManager").Get<double>("MaxProgress");
     EXPECT_EQ(TextOf("userProgressContainer/level"), "5");

@@ -2,27 +2,20 @@
 #include "battle/runtime/BattleProcessDataManager.h"
 #include "battle/runtime/PlayerBattleDataManager.h"
 #include "meta/chests/RewardResourcesData.h"
-#include "play/HudPlayTest.h"
+#include "play/PlayTest.h"
 
 namespace zembrolt {
 namespace {
 
 /// What the attacks of docs/testing.md have found, and the accidents of clocks and locales.
-class MishapsTest : public HudPlayTest {
+class MishapsTest : public VeteranTest {
 protected:
     static constexpr double Hour = 3600;
 
     MishapsTest()
     {
-        SeedRecord("UserUserProgressDataManager", R"({"Level":2})");
-        SeedRecord("CurrenciesDataManager",
-                   ToJson(CurrenciesDataSaveFormat{{{CurrencyType::SoftCurrency, Currency("1234567890123456789012"), 0},
-                                                    {CurrencyType::HardCurrency, 1500, 0}}}));
-    }
-
-    BattleResourcesData StoredArmy()
-    {
-        return BattleResourcesData(StoredRecord("BattleResourcesDataManager").As<BattleResourcesDataSaveFormat>());
+        SeedLevel(2);
+        SeedBalances(Currency("1234567890123456789012"), 1500);
     }
 
     void MoveClockAndWait(double seconds)

@@ -1,16 +1,8 @@
-#include "battle/warriors/Warrior.h"
-#include "core/currency/CurrenciesData.h"
-#include "engine/scene/Scene.h"
-#include "meta/boosters/PlayerBoostData.h"
-#include "meta/chests/RewardResourcesData.h"
 #include "meta/rewards/ShopServerDataContainer.h"
-#include "support/GameTest.h"
-#include "ui/contracts/TutorialsStepName.h"
+#include "play/PlayTest.h"
 
 namespace zembrolt {
 namespace {
-
-constexpr double LongestFlightSeconds = 2;
 
 /// What a chest can change, as it is on the disk.
 struct Holdings {
@@ -25,38 +17,23 @@ struct Holdings {
     }
 };
 
-/// A player who has reached the shop and finished the lessons.
-class RewardsTest : public GameTest {
+/// A player who has reached the shop.
+class RewardsTest : public VeteranTest {
 protected:
-    static constexpr const char* ChestsKey = "RewardResourcesDataManager";
-
     RewardsTest()
     {
-        SeedPref("PrivacyPolicy", "");
-        SeedRecord("TutorialDataManager", fmt::format(R"({{"CompletedSteps":["{}"]}})",
-                                                      fmt::join(EnumMembers<TutorialsStepName>(), R"(",")")));
-        SeedRecord("UserUserProgressDataManager", R"({"Level":2,"MaxProgress":1000})");
-        SeedRecord("CurrenciesDataManager", R"({"CurrencyDataItems":[{"ProgressType":0,"Currency":"100000"},)"
-                                            R"({"ProgressType":1,"Currency":"10"}]})");
+        SeedLevel(2);
+        SeedBalances(10, 100'000);
     }
 
     /// Its first copy unlocks a card and the rest accumulate. Copies spent on levels are not counted.
     Holdings StoredHoldings()
     {
-        const CurrenciesData balances(StoredRecord("CurrenciesDataManager").As<CurrenciesDataSaveFormat>());
-        Holdings holdings{balances.GetCurrencyDataItem(CurrencyType::SoftCurrency).Currency().Value(),
-                          balances.GetCurrencyDataItem(CurrencyType::HardCurrency).Currency().Value()};
+        Holdings holdings{StoredBalance(CurrencyType::SoftCurrency), StoredBalance(CurrencyType::HardCurrency)};
         for (const auto& card : StoredCards())
             holdings.Cards += 1 + card->AccumulatedAmount;
         return holdings;
     }
-
-    std::vector<std::optional<BoosterItemDataSaveFormat>> StoredCards()
-    {
-        return StoredRecord("PlayerBoostDataManager").As<PlayerBoostDataSaveFormat>().BoosterItemsData;
-    }
-
-    RewardResourcesDataSaveFormat StoredChests() { return StoredRecord(ChestsKey).As<RewardResourcesDataSaveFormat>(); }
 
     static Holdings WithChest(Holdings holdings, const ChestsRewardData& chest)
     {
@@ -72,24 +49,6 @@ protected:
             }
         }
         return holdings;
-    }
-
-    void Collect()
-    {
-        Tap("claimButton");
-        Wait(LongestFlightSeconds);
-    }
-
-    PersonalAttributesData FieldFirstWarrior()
-    {
-        Tap("startBattleButton");
-        for (int tries = 0; tries < 100 && Game().Units().Ally == 0; ++tries)
-            Tap("warriorCard");
-        for (const Warrior* const warrior : Scene::Root().GetAll<Warrior>()) {
-            if (warrior->IsInitialized() && warrior->WarriorUnitData().IsAllie)
-                return warrior->WarriorElementData().Value().AttributesData;
-        }
-        throw std::logic_error("No warrior was fielded");
     }
 };
 
@@ -108,7 +67,7 @@ TEST_F(RewardsTest, BoughtCardsAreLevelledUntilAFieldedSwordsmanIsStronger)
     for (int bought = 1; std::ranges::none_of(StoredCards(), isReady); ++bought) {
         ASSERT_LT(bought, 200);
         Tap("buyButton");
-        Collect();
+        ClaimRewards();
         ASSERT_EQ(StoredHoldings().Cards, bought);
     }
     Tap("closeButton");
@@ -132,7 +91,7 @@ TEST_F(RewardsTest, AChestUnlocksWhileTheGameIsClosedAndPaysOnce)
     const ChestsRewardData chest = ShopServerDataContainer::Load().RequireChest(RewardElementType::SilverChest);
     Tap("shopButton");
     Tap("freeDeal");
-    Collect();
+    ClaimRewards();
     Tap("closeButton");
 
     Tap("chestsButton");
@@ -149,7 +108,7 @@ TEST_F(RewardsTest, AChestUnlocksWhileTheGameIsClosedAndPaysOnce)
     Tap("chestsButton");
     Tap("openButton");
     Tap("chestOpenButton");
-    Collect();
+    ClaimRewards();
     EXPECT_EQ(StoredHoldings(), WithChest(before, chest));
 
     Restart();
@@ -164,7 +123,7 @@ TEST_F(RewardsTest, AQuitAtAnyStageOfOpeningAChestPaysItOnce)
     const std::vector<std::string_view> taps{"openButton", "chestOpenButton", "claimButton"};
     for (std::size_t tapCount = 1; tapCount <= taps.size(); ++tapCount) {
         SCOPED_TRACE(taps[tapCount - 1]);
-        SeedRecord(ChestsKey, R"({"HasUnclaimedChest":{"Key":"GoldChest","Value":"True"}})");
+        SeedRecord("RewardResourcesDataManager", R"({"HasUnclaimedChest":{"Key":"GoldChest","Value":"True"}})");
         Start();
         Tap("chestsButton");
         const Holdings expected =
@@ -186,7 +145,7 @@ TEST_F(RewardsTest, APaidCardIsLostNeitherToATapBesideItNorToAQuit)
     WaitForButton("claimButton");
     Wait(1);
     Game().Tap(Vec2(5, 5));
-    Wait(LongestFlightSeconds);
+    Wait(FlightSeconds);
     const Holdings afterOne = StoredHoldings();
     EXPECT_EQ(afterOne.Cards, 1);
 

@@ -1,19 +1,18 @@
 #include "engine/services/Settings.h"
-#include "battle/progress/UserProgressData.h"
 #include "battle/progress/UserProgressServerData.h"
 #include "core/save/DeviceSettingsDataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Device.h"
 #include "engine/text/Text.h"
 #include "hud/settings/SupportManager.h"
-#include "play/HudPlayTest.h"
+#include "play/PlayTest.h"
 
 #include <fstream>
 
 namespace zembrolt {
 namespace {
 
-class SettingsTest : public HudPlayTest {
+class SettingsTest : public VeteranTest {
 protected:
     void OpenSettings()
     {
@@ -139,7 +138,7 @@ TEST_F(SettingsTest, TheLevelTextFollowsTheLastLevelUp)
     Enter();
     const int topLevel = UserProgressServerData::Load().MaxLevel();
     Quit();
-    SeedRecord("UserUserProgressDataManager", ToJson(UserProgressDataSaveFormat{{0, 100}, topLevel - 1}));
+    SeedLevel(topLevel - 1);
     OpenDeveloperTools();
     Tap("levelUpButton");
     EXPECT_EQ(Scene::Root().Require<Text>("userProgressContainer/level")->GetText(), std::to_string(topLevel));

@@ -1,12 +1,8 @@
-#include "battle/progress/UserProgressData.h"
-#include "battle/warriors/Warrior.h"
 #include "core/rewards/RewardElementsServerDataContainer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
-#include "meta/boosters/PlayerBoostData.h"
-#include "meta/chests/RewardResourcesData.h"
 #include "meta/rewards/ShopServerDataContainer.h"
-#include "play/HudPlayTest.h"
+#include "play/PlayTest.h"
 
 namespace zembrolt {
 namespace {
@@ -14,18 +10,14 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int Plenty = 10000;
-constexpr double FlightSeconds = 3;
-constexpr double BattleSeconds = 300;
 
-class ShopTest : public HudPlayTest {
+class ShopTest : public VeteranTest {
 protected:
     /// As a player of level 2.
     void StartWith(int diamonds)
     {
-        SeedRecord("UserUserProgressDataManager", ToJson(UserProgressDataSaveFormat{{.MaxProgress = 18}, 2}));
-        SeedRecord("CurrenciesDataManager",
-                   ToJson(CurrenciesDataSaveFormat{
-                       {{CurrencyType::SoftCurrency, 0, 0}, {CurrencyType::HardCurrency, diamonds, 0}}}));
+        SeedLevel(2);
+        SeedBalances(0, diamonds);
         Start();
     }
 
@@ -42,40 +34,8 @@ protected:
         Game().Tap(Game().Buttons(name).at(index).Pixel);
     }
 
-    void Collect()
-    {
-        Tap("claimButton");
-        Wait(FlightSeconds);
-    }
-
     Currency Diamonds() { return StoredBalance(CurrencyType::HardCurrency); }
-
-    int Chests(RewardElementType type)
-    {
-        return RewardResourcesData(StoredRecord("RewardResourcesDataManager").As<RewardResourcesDataSaveFormat>())
-            .ChestCount(type);
-    }
-
-    PlayerBoostDataSaveFormat Cards() { return StoredRecord("PlayerBoostDataManager").As<PlayerBoostDataSaveFormat>(); }
-
-    /// Fields one warrior, and then leaves the battle by a restart.
-    float FieldedHealth()
-    {
-        Tap("startBattleButton");
-        WaitForButton("warriorCard", BattleSeconds);
-        const auto isFielded = [this] {
-            Game().Tap("warriorCard");
-            return Game().Units().Ally > 0;
-        };
-        WaitUntil("a warrior", isFielded, BattleSeconds);
-        float health = 0;
-        for (const Warrior* const warrior : Scene::Root().GetAll<Warrior>()) {
-            if (warrior->IsInitialized() && warrior->WarriorUnitData().IsAllie)
-                health = warrior->CurrentHealth();
-        }
-        Restart();
-        return health;
-    }
+    int Chests(RewardElementType type) { return RewardResourcesData(StoredChests()).ChestCount(type); }
 };
 
 TEST_F(ShopTest, ADealIsGrantedOnceAndReturnsAfterMidnight)
@@ -96,7 +56,7 @@ TEST_F(ShopTest, ADealIsGrantedOnceAndReturnsAfterMidnight)
 
     Game().MoveClock(12 * 3600);
     Tap("freeDeal");
-    Collect();
+    ClaimRewards();
     EXPECT_FALSE(CanTap("freeDeal"));
     EXPECT_EQ(Chests(RewardElementType::SilverChest), 2);
 }
@@ -136,16 +96,16 @@ TEST_F(ShopTest, ARefusedCardCanBeBoughtAfterAPackOfDiamonds)
 
     Tap("diamondsTab");
     TapAt("packButton", 5);
-    Collect();
+    ClaimRewards();
     const Currency diamonds = ShopServerDataContainer::Load().DiamondsOffersData.at(5).RewardCurrencyData.Currency + 4;
     EXPECT_EQ(Diamonds(), diamonds);
 
     Tap("dealsTab");
     TapAt("buyButton", 2);
-    Collect();
+    ClaimRewards();
     EXPECT_EQ(Diamonds(),
               diamonds - PlayerBoosterServerDataContainer::Load().GetData(BoosterCardType::Gold)->MarketDiamondsCost);
-    const auto cards = Cards().BoosterItemsData;
+    const auto cards = StoredCards();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->BoosterCardType, BoosterCardType::Gold);
     EXPECT_EQ(cards[0]->AccumulatedAmount, 0) << "the first copy only unlocks the card";
@@ -159,19 +119,20 @@ TEST_F(ShopTest, BoughtCardsLevelUpToAStrongerWarrior)
                                           .MaxAmountLocal = 1};
     SeedRecord("PlayerBoostDataManager", ToJson(PlayerBoostDataSaveFormat{{owned}}));
     StartWith(Plenty);
-    const float plainHealth = FieldedHealth();
+    const float plainHealth = FieldFirstWarrior().Health;
+    Restart();
 
     OpenShop();
-    while (Cards().BoosterItemsData.at(0)->AccumulatedAmount == 0) {
+    while (StoredCards().at(0)->AccumulatedAmount == 0) {
         Tap("buyButton");
-        Collect();
+        ClaimRewards();
     }
     Tap("closeButton");
     Tap("playerBoostButton");
     Tap("upgradeButton");
     Tap("closeButton");
 
-    EXPECT_GT(FieldedHealth(), plainHealth);
+    EXPECT_GT(FieldFirstWarrior().Health, plainHealth);
 }
 
 TEST_F(ShopTest, PremiumFromAnOfferDoublesABattlesCoins)
@@ -180,19 +141,18 @@ TEST_F(ShopTest, PremiumFromAnOfferDoublesABattlesCoins)
     OpenShop();
     Tap("offersTab");
     TapAt("packButton", 1);
-    Collect();
+    Tap("claimButton");
+    const Text& timeLeft = *Scene::Root().Require<Text>("premiumIcon/timerText");
+    WaitUntil("premium", [&] { return timeLeft.GetText() != "0d"; });
+    EXPECT_NE(timeLeft.GetText(), "") << "The time shows without waiting for a tick";
+    Wait(FlightSeconds);
     Tap("closeButton");
     const Currency coinsBefore = StoredBalance(CurrencyType::SoftCurrency);
 
     Tap("startBattleButton");
-    const auto isOver = [this] {
-        Game().Tap("warriorCard");
-        return Game().IsPopupShowing("BattleCompletePopup");
-    };
-    WaitUntil("the end of the battle", isOver, BattleSeconds);
-    const int coins = std::stoi(Scene::Root().Require<Text>("collectedCoinsAmount")->GetText());
+    Fight();
+    const int coins = CollectCoins();
     ASSERT_GT(coins, 0);
-    Tap("collectCoinsButton");
     Wait(FlightSeconds);
     EXPECT_EQ(StoredBalance(CurrencyType::SoftCurrency), coinsBefore + 2 * coins);
 }

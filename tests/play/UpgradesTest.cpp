@@ -1,11 +1,8 @@
 #include "battle/resources/BattleResourcesData.h"
-#include "battle/runtime/EnemyBattleDataManager.h"
 #include "battle/runtime/PlayerBattleDataManager.h"
 #include "battle/types/BattleTypeUtil.h"
-#include "core/currency/CurrenciesData.h"
 #include "engine/localization/Localization.h"
-#include "support/GameTest.h"
-#include "ui/tutorials/TutorialDataManager.h"
+#include "play/PlayTest.h"
 
 namespace zembrolt {
 namespace {
@@ -19,28 +16,9 @@ using testing::IsEmpty;
 constexpr int StepCost = 10;
 constexpr int Riches = 100'000'000;
 
-class UpgradesTest : public GameTest {
+class UpgradesTest : public PlayTest {
 protected:
-    UpgradesTest() { SeedPref("PrivacyPolicy", ""); }
-
-    void SeedCoins(int coins)
-    {
-        const CurrenciesDataSaveFormat balances{
-            {{CurrencyType::SoftCurrency, coins, coins}, {CurrencyType::HardCurrency, 0, 0}}};
-        SeedRecord("CurrenciesDataManager", ToJson(balances));
-    }
-
-    void SeedWave(int waveIndex) { SeedRecord("EnemyBattleDataManager", ToJson(EnemyBattleDataSaveFormat{waveIndex})); }
-
-    void SeedStepsBefore(std::optional<TutorialsStepName> firstOpenStep)
-    {
-        TutorialDataSaveFormat tutorials;
-        for (const TutorialsStepName step : EnumMembers<TutorialsStepName>()) {
-            if (!firstOpenStep || step < *firstOpenStep)
-                tutorials.CompletedSteps.emplace_back(EnumName(step));
-        }
-        SeedRecord("TutorialDataManager", ToJson(tutorials));
-    }
+    UpgradesTest() { SeedPrivacyAgreed(); }
 
     /// Puts the player in that culture with its warriors at those stages, swordsman first. They win any early battle.
     void SeedArmy(CultureType culture, const std::vector<int>& stages)
@@ -76,34 +54,15 @@ protected:
         Tap(button);
     }
 
-    void WinBattle()
-    {
-        for (int second = 0; second < 180 && !Game().IsPopupShowing("BattleCompletePopup"); ++second) {
-            Game().Tap("warriorCard");
-            Wait(1);
-        }
-        Tap("collectCoinsButton");
-    }
-
     void ClosePopup()
     {
         Tap("closeButton");
         WaitForNoPopup();
     }
 
-    std::vector<std::string> CompletedSteps()
-    {
-        return StoredRecord("TutorialDataManager").As<TutorialDataSaveFormat>().CompletedSteps;
-    }
-
     CultureType StoredCulture()
     {
         return StoredRecord("PlayerBattleDataManager").As<PlayerDataSaveFormat>().CultureType;
-    }
-
-    BattleResourcesData StoredArmy()
-    {
-        return BattleResourcesData(StoredRecord("BattleResourcesDataManager").As<BattleResourcesDataSaveFormat>());
     }
 };
 
@@ -113,13 +72,14 @@ TEST_P(WholeTutorialTest, AllNineStepsLeadToTheFirstEvolution)
 {
     _options.Locale = GetParam();
     SeedArmy(StoneAge, {0});
-    SeedCoins(Riches);
+    SeedBalances(Riches);
     Start();
     FollowHint("Intro_BattleStart", "startBattleButton");
     FollowHint("BattlefieldIntro_1", "introTutorialButton");
     FollowHint("BattlefieldIntro_2", "introTutorialButton");
     FollowHint("WarriorGenerate", "warriorCard");
-    WinBattle();
+    Fight();
+    CollectCoins();
 
     FollowHint("OpenResourcesPopup", "resourcesButton");
     for (const char* const key : {"ResourcesPopup1_a", "ResourcesPopup1_b", "ResourcesPopup1_c"})
@@ -157,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(InEachLanguage, WholeTutorialTest, testing::Values("en_
 TEST_F(UpgradesTest, TheUpgradeLessonResumesAfterAKillWithoutTheCoinsToFinishIt)
 {
     SeedArmy(StoneAge, {0});
-    SeedCoins(3 * StepCost);
+    SeedBalances(3 * StepCost);
     SeedWave(1);
-    SeedStepsBefore(ResourcesPopup2);
+    SeedLessonsBefore(ResourcesPopup2);
     Start();
     Tap("resourcesButton");
     WaitForHint("ResourcesPopup2_a");
@@ -176,9 +136,9 @@ TEST_F(UpgradesTest, TheUpgradeLessonResumesAfterAKillWithoutTheCoinsToFinishIt)
 TEST_F(UpgradesTest, APennilessPlayerGetsPastTheUpgradeLesson)
 {
     SeedArmy(StoneAge, {0});
-    SeedCoins(StepCost - 1);
+    SeedBalances(StepCost - 1);
     SeedWave(1);
-    SeedStepsBefore(ResourcesPopup2);
+    SeedLessonsBefore(ResourcesPopup2);
     Start();
     Tap("resourcesButton");
     Tap("acceptButton");
@@ -191,9 +151,9 @@ TEST_F(UpgradesTest, APennilessPlayerGetsPastTheUpgradeLesson)
 TEST_F(UpgradesTest, AQuitRightAfterPayingKeepsTheEvolutionAndItsLessonDoesNotComeBackToHang)
 {
     SeedArmy(StoneAge, {3, 3, 3});
-    SeedCoins(Riches);
+    SeedBalances(Riches);
     SeedWave(5);
-    SeedStepsBefore(UniverseInfoPopup2);
+    SeedLessonsBefore(UniverseInfoPopup2);
     Start();
     Tap("universeInfoButton");
     FollowHint("UniverseInfoPopup2", "upgradeButton");
@@ -202,7 +162,7 @@ TEST_F(UpgradesTest, AQuitRightAfterPayingKeepsTheEvolutionAndItsLessonDoesNotCo
     EXPECT_EQ(StoredCulture(), FarmAge);
 
     SeedArmy(FarmAge, {3, 3, 3});
-    SeedStepsBefore(UniverseInfoPopup2);
+    SeedLessonsBefore(UniverseInfoPopup2);
     Start();
     Tap("universeInfoButton");
     ClosePopup();
@@ -213,9 +173,9 @@ TEST_F(UpgradesTest, AQuitRightAfterPayingKeepsTheEvolutionAndItsLessonDoesNotCo
 TEST_F(UpgradesTest, ADragMovesTheStripWithoutEvolvingAndATravellerFightsOn)
 {
     SeedArmy(ModernAge, {3, 3, 3});
-    SeedCoins(Riches);
+    SeedBalances(Riches);
     SeedWave(5);
-    SeedStepsBefore(std::nullopt);
+    SeedLessonsBefore(std::nullopt);
     Start();
     Tap("universeInfoButton");
     const Vec2 before = WaitForButton("upgradeButton");

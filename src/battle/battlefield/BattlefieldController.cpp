@@ -20,6 +20,7 @@
 #include "hud/settings/ISupportManager.h"
 #include "shell/online/BrevalloDrossellManager.h"
 #include "ui/sound/ISoundManager.h"
+#include "ui/widgets/FillViews.h"
 
 namespace zembrolt {
 namespace {
@@ -49,9 +50,8 @@ void BattlefieldController::Init(GameLocationData gameLocationData, const Battle
     SceneController::Init(gameLocationData, services.Sound, services.Popups, services.LocationChange, services.Hud,
                           services.TutorialStepController);
     _energyGeneratorController->Init(services.BattleResources, services.PlayerBattle.IsBattleOngoing());
-    _enemyAttackManager->Init(
-        services.PlayerBattle, services.EnemyBattle, services.RemoteConfig,
-        [this](const WarriorUnitData& enemy) { return GenerateWarrior(enemy, BattleType::Invasion); });
+    _enemyAttackManager->Init(services.PlayerBattle, services.EnemyBattle, services.RemoteConfig,
+                              std::bind_front(&BattlefieldController::GenerateInvasionWarrior, this));
     _battlefieldTutorialStepController.emplace(services.Camera, services.Tutorials, services.Popups, services.Hud,
                                                services.EnemyBattle, services.UiElements);
     _lessons->Init(services.Tutorials, *_battlefieldTutorialStepController, services.BattleResources);
@@ -143,19 +143,13 @@ void BattlefieldController::StartTheBattle()
 
 void BattlefieldController::CreateWarriorsCard()
 {
-    for (WarriorCard* const card : _warriorCards)
-        card->SetActive(false);
-
+    const auto onTap = [this](const WarriorUnitData& warrior) { OnCardTapped(warrior); };
+    const auto fill = [&](WarriorCard& card, const WarriorUnitData& member) {
+        card.Init(member, _services->Warriors, _services->WarriorVisuals, onTap,
+                  &_services->BattleResources.EnergyCount());
+    };
     const std::vector<WarriorUnitData>& squad = _services->BattleResources.DataManager().Data().SelectedWarriors;
-    for (std::size_t i = 0; i < squad.size(); ++i) {
-        if (i == _warriorCards.size())
-            _warriorCards.push_back(&_warriorCardTemplate.Instantiate<WarriorCard>(*_warriorCardsContainer));
-        _warriorCards[i]->Init(
-            squad[i], _services->Warriors, _services->WarriorVisuals,
-            [this](const WarriorUnitData& warrior) { OnCardTapped(warrior); },
-            &_services->BattleResources.EnergyCount());
-        _warriorCards[i]->SetActive(true);
-    }
+    FillViews(_warriorCards, _warriorCardTemplate, *_warriorCardsContainer, squad, fill);
 }
 
 void BattlefieldController::TryStartTutorials(bool areWavesHeld)

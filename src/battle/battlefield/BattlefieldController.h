@@ -24,6 +24,7 @@ public:
 
     /// Pays for a unit of the player's in energy, and is false if there is too little. Enemies cost nothing.
     bool GenerateWarrior(const WarriorUnitData& data, BattleType battleType);
+    bool GenerateInvasionWarrior(const WarriorUnitData& data) { return GenerateWarrior(data, BattleType::Invasion); }
     /// Ignored while an earlier end is still being shown.
     void CompleteBattle(bool isWin);
 

@@ -25,17 +25,11 @@ void MissingResourcesPopup::Load(const JsonValue& properties)
 void MissingResourcesPopup::StartUp()
 {
     Popup::StartUp();
-    _data = GetPopupData<MissingResourcesPopupData>();
+    const auto data = GetPopupData<MissingResourcesPopupData>();
     _acceptButton->SetOnClick(*this, [this] { CloseWithSound(); });
     _missingResourcesText->SetTerm("Popups/MissingResourcesPopup_message",
-                                   _data->CurrencyType == CurrencyType::SoftCurrency ? CoinSprite : DiamondSprite,
-                                   _data->Difference.ToString());
-}
-
-void MissingResourcesPopup::CloseWithSound()
-{
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-    Close();
+                                   data->CurrencyType == CurrencyType::SoftCurrency ? CoinSprite : DiamondSprite,
+                                   data->Difference.ToString());
 }
 
 } // namespace zembrolt

@@ -22,11 +22,9 @@ public:
 
 private:
     void StartUp() override;
-    void CloseWithSound();
 
     Button* _acceptButton = nullptr;
     Text* _missingResourcesText = nullptr;
-    std::shared_ptr<const MissingResourcesPopupData> _data;
 };
 
 } // namespace zembrolt

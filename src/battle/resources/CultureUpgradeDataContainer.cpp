@@ -6,14 +6,6 @@
 namespace zembrolt {
 namespace {
 
-template <class Row>
-const Row& RequireRow(const std::vector<Row>& rows, CultureType cultureType)
-{
-    if (const Row* const row = FindRow(rows, &Row::CultureType, cultureType))
-        return *row;
-    throw std::out_of_range(fmt::format("The table of cultures has no row for {}", cultureType));
-}
-
 bool IsSound(const UpgradePointData& step)
 {
     return step.UpgradePoint > 0 && step.UpgradePointCost >= 0;
@@ -52,12 +44,12 @@ CultureUpgradeDataContainer::CultureUpgradeDataContainer(std::vector<CastleAsset
 
 const CastleAssetsData& CultureUpgradeDataContainer::GetAssetsData(CultureType cultureType) const
 {
-    return RequireRow(_assetsDataArray, cultureType);
+    return RequireRow(_assetsDataArray, &CastleAssetsData::CultureType, cultureType, "castles");
 }
 
 const CultureUpgradeData& CultureUpgradeDataContainer::GetData(CultureType cultureType) const
 {
-    return RequireRow(_cultureUpgradeData, cultureType);
+    return RequireRow(_cultureUpgradeData, &CultureUpgradeData::CultureType, cultureType, "cultures");
 }
 
 const UpgradePointData& CultureUpgradeDataContainer::GetEnergyUpgradeData(CultureType cultureType) const

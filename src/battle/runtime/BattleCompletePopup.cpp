@@ -7,7 +7,7 @@
 #include "core/utils/StringExtensions.h"
 #include "engine/text/Text.h"
 #include "engine/toolkit/Button.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "ui/collectables/CollectableAnimationUiFactory.h"
 #include "ui/sound/ISoundManager.h"
 
@@ -61,11 +61,8 @@ void BattleCompletePopup::SetView()
     _premiumContainer->SetActive(coins >= 1 && _wasPremiumShown);
 
     _winRays->SetActive(_data->IsWin);
-    if (_data->IsWin) {
-        const Tween turn(
-            _raysTurnSeconds, [] {}, [this](float way) { _winRays->SetRotation(-360 * way); });
-        KeepWhileOpen(turn.SetEase(Ease::Linear).SetLoops(Tween::Forever).Play());
-    }
+    if (_data->IsWin)
+        KeepWhileOpen(TweenSpin(*_winRays, _raysTurnSeconds).Play());
 }
 
 void BattleCompletePopup::CollectCoins()

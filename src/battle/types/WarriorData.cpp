@@ -1,5 +1,7 @@
 #include "battle/types/WarriorData.h"
 
+#include "core/utils/FlagText.h"
+
 namespace zembrolt {
 
 namespace {
@@ -27,7 +29,7 @@ BOOST_DESCRIBE_STRUCT(PersonalAttributesDataSaveFormat, (), (Health, Defence, Da
 std::string WarriorUnitData::ToString() const
 {
     return fmt::format("WarriorUnitType {}\nUniverseType {}\nCultureType {}\nIsAllie {}", WarriorType, UniverseType,
-                       CultureType, IsAllie ? "True" : "False");
+                       CultureType, FlagText(IsAllie));
 }
 
 void ReadJson(const JsonValue& json, WarriorUnitData& unit)

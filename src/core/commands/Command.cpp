@@ -2,6 +2,7 @@
 
 #include "core/commands/Commands.h"
 #include "core/observables/UpdatingList.h"
+#include "core/utils/FlagText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
 
@@ -24,11 +25,6 @@ struct SkipRegistry {
     UpdatingList<Registration> Commands;
     bool IsSkipModeActive = true;
 };
-
-std::string_view FlagText(bool flag)
-{
-    return flag ? "True" : "False";
-}
 
 /// Logs the line with the time as its last value.
 template <class... Values>

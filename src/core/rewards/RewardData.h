@@ -80,6 +80,15 @@ struct RewardsGroupData {
 };
 BOOST_DESCRIBE_STRUCT(RewardsGroupData, (), (RewardsData))
 
+/// The base of a table that holds groups. It may carry a sample of each kind for its authors, which nothing grants.
+struct RemoteDataBaseContainerData {
+    std::optional<RewardCardData> TestBoosterCardData;
+    std::optional<RewardElementData> TestRewardElementData;
+    std::optional<RewardCurrencyData> TestRewardCurrencyData;
+};
+BOOST_DESCRIBE_STRUCT(RemoteDataBaseContainerData, (),
+                      (TestBoosterCardData, TestRewardElementData, TestRewardCurrencyData))
+
 void ReadJson(const JsonValue& json, BoosterCardCountingData& entry);
 void ReadJson(const JsonValue& json, ElementItemCountingServerData& entry);
 void ReadJson(const JsonValue& json, RewardCardData& reward);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace zembrolt {
 
@@ -18,6 +21,15 @@ template <class Rows, class Field, class Key>
 auto* FindRow(Rows& rows, Field field, const Key& key)
 {
     return FindRow(rows, [&](const auto& row) { return std::invoke(field, row) == key; });
+}
+
+/// The same for a row that must be there. Throws std::out_of_range, which names the table and the key.
+template <class Rows, class Field, class Key>
+auto& RequireRow(Rows& rows, Field field, const Key& key, std::string_view tableName)
+{
+    if (auto* const row = FindRow(rows, field, key))
+        return *row;
+    throw std::out_of_range(fmt::format("The table of {} has no row for {}", tableName, key));
 }
 
 } // namespace zembrolt

@@ -77,6 +77,16 @@ Tween TweenScale(Node& node, float to, float duration)
     return TweenScale(node, Vec2(to), duration);
 }
 
+Tween TweenSpin(Node& node, float secondsPerTurn)
+{
+    const auto turn = [&node](float way) { node.SetRotation(-360 * way); };
+    return Tween(
+               secondsPerTurn, [] {}, turn)
+        .SetTarget(node.Name(), node.Token())
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever);
+}
+
 Tween TweenShake(Node& node, float duration, float strength, int vibrato, float randomness)
 {
     const int throws = std::max(static_cast<int>(static_cast<float>(vibrato) * duration), 2);

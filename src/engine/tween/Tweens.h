@@ -31,6 +31,9 @@ Tween TweenSizeDelta(Node& node, Vec2 to, float duration);
 Tween TweenScale(Node& node, Vec2 to, float duration);
 Tween TweenScale(Node& node, float to, float duration);
 
+/// Turns the node clockwise from upright, evenly and for ever.
+Tween TweenSpin(Node& node, float secondsPerTurn);
+
 /// Throws the node to and fro `vibrato` times a second, less far each time, and leaves it where it was. Each throw
 /// strays up to `randomness` degrees from straight back.
 Tween TweenShake(Node& node, float duration, float strength, int vibrato, float randomness);

@@ -4,7 +4,7 @@
 #include "hud/settings/ToggleButton.h"
 #include "hud/settings/VibrationManager.h"
 #include "ui/localization/LanguageManager.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 #include "ui/widgets/CustomDropdownItem.h"
 
 namespace zembrolt {
@@ -30,10 +30,7 @@ void SettingsPopup::StartUp()
 {
     Popup::StartUp();
     _data = GetPopupData<SettingsPopupData>();
-    _closeButton->SetOnClick(*this, [this] {
-        _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-        Close();
-    });
+    _closeButton->SetOnClick(*this, [this] { CloseWithSound(); });
     InitDeveloperButton();
     InitSwitches();
     InitLink(*_privacyPolicyButton, SocialSource::PrivacyPolicy);
@@ -53,7 +50,7 @@ void SettingsPopup::InitDeveloperButton()
 {
     _developerPopupButton->SetActive(_data->IsQaModeActive);
     _developerPopupButton->SetOnClick(*this, [this] {
-        Close();
+        CloseWithSound();
         _data->DevManager.ShowDevPopup();
     });
 }
@@ -72,10 +69,8 @@ void SettingsPopup::InitSwitches()
 
 void SettingsPopup::InitLink(Button& button, SocialSource source)
 {
-    button.SetOnClick(*this, [this, source] {
-        _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-        _data->OnSocialSourcePressed(source);
-    });
+    button.SetOnClick(*this,
+                      WithClickSound(_data->SoundManager, std::bind_front(_data->OnSocialSourcePressed, source)));
 }
 
 void SettingsPopup::InitLanguages()

@@ -3,7 +3,7 @@
 #include "engine/base/Records.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 namespace {
@@ -19,10 +19,7 @@ ZEMBROLT_COMPONENT(ToggleButton);
 void ToggleButton::Init(ISoundManager& soundManager, StateAction innerAction, bool state)
 {
     _innerAction = std::move(innerAction);
-    _innerButton->SetOnClick(*this, [this, &soundManager] {
-        soundManager.PlaySfx(SfxText::ButtonClick);
-        PlayToggleAnimation(!_isOn, false);
-    });
+    _innerButton->SetOnClick(*this, WithClickSound(soundManager, [this] { PlayToggleAnimation(!_isOn, false); }));
     PlayToggleAnimation(state, true);
 }
 

@@ -55,6 +55,7 @@ struct BoosterItemData {
 
     /// Null if the card does not boost that attribute.
     IBoosterAttributeData* GetBoostedAttributeData(BoostedAttributeType type) const;
+    void SetMaxAmount(int requiredCardsCount) { MaxAmount = requiredCardsCount; }
     void ChangeAccumulatedAmount(int count) { AccumulatedAmount.SetValue(AccumulatedAmount.Value() + count); }
 };
 using IBoosterItemData = const BoosterItemData;

@@ -35,7 +35,7 @@ void Validate(const PlayerBoostDataSaveFormat& record)
 void SetNextRequirement(BoosterItemData& item, const BoosterTypeData& card)
 {
     if (const BoosterLevelData* const next = card.FindLevel(item.Level.Value() + 1))
-        item.MaxAmount = next->RequiredCardsCount;
+        item.SetMaxAmount(next->RequiredCardsCount);
 }
 
 BoosterItemData MakeItem(const BoosterTypeData& card)

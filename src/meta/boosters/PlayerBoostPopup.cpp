@@ -79,10 +79,4 @@ void PlayerBoostPopup::UpdateSelectedCard(IBoosterItemData& boosterItemData)
     _selectedCard.SetValue(&boosterItemData);
 }
 
-void PlayerBoostPopup::CloseWithSound()
-{
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-    Close();
-}
-
 } // namespace zembrolt

@@ -37,7 +37,6 @@ private:
     PlayerBoosterCard& GetCardView(IBoosterItemData& boosterItemData);
     void SortBoosterCardsByType();
     void UpdateSelectedCard(IBoosterItemData& boosterItemData);
-    void CloseWithSound();
 
     std::shared_ptr<const PlayerBoostPopupData> _data;
     Button* _closeButton = nullptr;

@@ -7,13 +7,7 @@ namespace zembrolt {
 
 namespace {
 
-template <class Row, class Key>
-const Row& RequireRow(const std::vector<Row>& rows, Key Row::*field, Key key)
-{
-    if (const Row* const row = FindRow(rows, field, key))
-        return *row;
-    throw std::out_of_range(fmt::format("No booster picture for {}", key));
-}
+constexpr std::string_view PictureTable = "booster pictures";
 
 template <class Row, class Key>
 void RequirePictures(const JsonValue& json, const std::vector<Row>& rows, Key Row::*field, Sprite Row::*picture)
@@ -34,7 +28,7 @@ void RequireRarities(const JsonValue& json, const std::vector<BoosterTypeAssetsD
 
 const BoosterTypeAssetsData& BoosterAssetsData::GetTypeAssetsData(BoosterCardType cardType) const
 {
-    return RequireRow(Rarities, &BoosterTypeAssetsData::BoosterCardType, cardType);
+    return RequireRow(Rarities, &BoosterTypeAssetsData::BoosterCardType, cardType, PictureTable);
 }
 
 PlayerBoosterAssetsDataContainer PlayerBoosterAssetsDataContainer::Load()
@@ -67,25 +61,26 @@ Sprite PlayerBoosterAssetsDataContainer::GetCardSprite(BoosterCardName cardName,
 
 const BoosterAssetsData& PlayerBoosterAssetsDataContainer::GetAssetsData(BoosterCardName cardName) const
 {
-    return RequireRow(Cards, &BoosterAssetsData::BoosterCardName, cardName);
+    return RequireRow(Cards, &BoosterAssetsData::BoosterCardName, cardName, PictureTable);
 }
 
 const WarriorTypeBoosterAssetsData&
 PlayerBoosterAssetsDataContainer::GetWarriorBoosterAssetsData(WarriorType warriorType) const
 {
-    return RequireRow(WarriorEmblems, &WarriorTypeBoosterAssetsData::WarriorType, warriorType);
+    return RequireRow(WarriorEmblems, &WarriorTypeBoosterAssetsData::WarriorType, warriorType, PictureTable);
 }
 
 const BoosterAttributeIconAssetsData&
 PlayerBoosterAssetsDataContainer::GetBoosterAttributeAssetsData(BoostedAttributeType boostedAttribute) const
 {
-    return RequireRow(AttributeIcons, &BoosterAttributeIconAssetsData::BoostedAttributeType, boostedAttribute);
+    return RequireRow(AttributeIcons, &BoosterAttributeIconAssetsData::BoostedAttributeType, boostedAttribute,
+                      PictureTable);
 }
 
 const BoosterTypeAssetsData&
 PlayerBoosterAssetsDataContainer::GetRandomBoosterAssetsData(BoosterCardType cardType) const
 {
-    return RequireRow(RandomCards, &BoosterTypeAssetsData::BoosterCardType, cardType);
+    return RequireRow(RandomCards, &BoosterTypeAssetsData::BoosterCardType, cardType, PictureTable);
 }
 
 } // namespace zembrolt

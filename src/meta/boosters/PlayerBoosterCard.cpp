@@ -4,7 +4,7 @@
 #include "engine/toolkit/Button.h"
 #include "meta/boosters/BoosterTypeUtil.h"
 #include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 
@@ -24,10 +24,8 @@ void PlayerBoosterCard::Init(ISoundManager& soundManager, IBoosterItemData& boos
                              std::function<void(IBoosterItemData&)> updateSelectedCard)
 {
     _boosterItemData = &boosterItemData;
-    _innerButton->SetOnClick(*this, [this, &soundManager, select = std::move(updateSelectedCard)] {
-        soundManager.PlaySfx(SfxText::ButtonClick);
-        select(ItemData());
-    });
+    const auto select = [this, updateSelectedCard = std::move(updateSelectedCard)] { updateSelectedCard(ItemData()); };
+    _innerButton->SetOnClick(*this, WithClickSound(soundManager, select));
     SetView(boosterAssetsDataContainer);
 }
 

@@ -9,7 +9,7 @@
 #include "meta/boosters/BoosterTexts.h"
 #include "meta/boosters/PlayerBoostDataManager.h"
 #include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 
@@ -34,19 +34,17 @@ void SelectedBoosterCardItem::Init(ISoundManager& soundManager, PlayerBoostDataM
                                    const PlayerBoosterServerDataContainer& boosterServerData,
                                    IUpdatingValue<IBoosterItemData*>& selectedBoosterCard)
 {
-    _soundManager = &soundManager;
     _playerBoostDataManager = &playerBoostDataManager;
     _pictures = &boosterAssetsDataContainer;
     _levels = &boosterServerData;
     _selectedCard = &selectedBoosterCard;
-    _upgradeButton->SetOnClick(*this, [this] { UpgradeCard(); });
+    _upgradeButton->SetOnClick(*this, WithClickSound(soundManager, [this] { UpgradeCard(); }));
     _selectionListener = selectedBoosterCard.Subscribe([this] { UpdateView(); });
 }
 
 void SelectedBoosterCardItem::UpgradeCard()
 {
     IBoosterItemData& card = *_selectedCard->Value();
-    _soundManager->PlaySfx(SfxText::ButtonClick);
     _playerBoostDataManager->LevelUp(card.BoosterCardName, card.BoosterCardType);
     UpdateView();
 }

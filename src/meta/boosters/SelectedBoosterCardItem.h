@@ -43,7 +43,6 @@ private:
     Layout _rowLayout;
     std::vector<BoosterCardInfoItem*> _infoItems;
 
-    ISoundManager* _soundManager = nullptr;
     PlayerBoostDataManager* _playerBoostDataManager = nullptr;
     const PlayerBoosterAssetsDataContainer* _pictures = nullptr;
     const PlayerBoosterServerDataContainer* _levels = nullptr;

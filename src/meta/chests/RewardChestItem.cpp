@@ -5,7 +5,7 @@
 #include "meta/chests/IRewardResourcesManager.h"
 #include "meta/rewards/RewardInfoPanel.h"
 #include "meta/rewards/RewardTexts.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 #include "ui/widgets/CommonButton.h"
 
 namespace zembrolt {
@@ -31,7 +31,7 @@ void RewardChestItem::Init(const Services& services, RewardElementType chestType
     _isChosenChest = isChosenChest;
 
     _rewardInfoPanel->Init();
-    _innerButton->SetOnClick(*this, [this] { OnTap(); });
+    _innerButton->SetOnClick(*this, WithClickSound(services.SoundManager, [this] { OnTap(); }));
     SetChestType(chestType);
     SetState();
     _countListener = countValue.Subscribe([this] { SetCount(); });
@@ -75,7 +75,6 @@ void RewardChestItem::SetCount()
 
 void RewardChestItem::OnTap()
 {
-    _services->SoundManager.PlaySfx(SfxText::ButtonClick);
     if (_isChosenChest)
         OnInfoPressed();
     else

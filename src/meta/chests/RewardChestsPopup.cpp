@@ -5,7 +5,8 @@
 #include "engine/text/Text.h"
 #include "engine/toolkit/Button.h"
 #include "meta/chests/IRewardResourcesManager.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
+#include "ui/widgets/FillViews.h"
 
 namespace zembrolt {
 
@@ -28,8 +29,8 @@ void RewardChestsPopup::StartUp()
     Popup::StartUp();
     _data = GetPopupData<RewardChestsPopupData>();
     _closeButton->SetOnClick(*this, [this] { CloseWithSound(); });
-    _unlockButton->SetOnClick(*this, [this] { Unlock(); });
-    _openButton->SetOnClick(*this, [this] { Open(); });
+    _unlockButton->SetOnClick(*this, WithClickSound(_data->SoundManager, [this] { Unlock(); }));
+    _openButton->SetOnClick(*this, WithClickSound(_data->SoundManager, [this] { Open(); }));
 
     SetChests();
     SetView();
@@ -64,14 +65,9 @@ void RewardChestsPopup::SetChests()
     const RewardChestItem::Services services{_data->SoundManager, _data->RewardsClaimManager,
                                              _data->RewardResourcesDataManager, _data->ShopServerDataContainer,
                                              _data->GetElementView};
-    const auto& counts = Record().ChestItems;
-    for (std::size_t i = 0; i < _chestItems.size(); ++i) {
-        _chestItems[i]->SetActive(i < counts.size());
-        if (i < counts.size()) {
-            _chestItems[i]->Init(services, counts[i].ChestType, counts[i].Value,
-                                 std::bind_front(&RewardChestsPopup::Choose, this), false);
-        }
-    }
+    FillViews(_chestItems, Record().ChestItems, [&](RewardChestItem& slot, const ChestValue<int>& count) {
+        slot.Init(services, count.ChestType, count.Value, std::bind_front(&RewardChestsPopup::Choose, this), false);
+    });
 
     // Prepared even when there is nothing to show, since a chest may still land while the popup is open.
     const std::optional<RewardElementType> chosen = GetChestToShow();
@@ -105,22 +101,14 @@ void RewardChestsPopup::Choose(RewardElementType chestType, bool isOwned)
 
 void RewardChestsPopup::Unlock()
 {
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
     _data->UnlockChest(_unlockingChest->ChestType());
     SetView();
 }
 
 void RewardChestsPopup::Open()
 {
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
     _unlockingChest->SetActive(false);
     _data->GetChestRewards(_unlockingChest->ChestType());
-}
-
-void RewardChestsPopup::CloseWithSound()
-{
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-    Close();
 }
 
 } // namespace zembrolt

@@ -38,7 +38,6 @@ private:
     void Choose(RewardElementType chestType, bool isOwned);
     void Unlock();
     void Open();
-    void CloseWithSound();
 
     std::shared_ptr<const RewardChestsPopupData> _data;
     RewardChestItem* _unlockingChest = nullptr;

@@ -3,8 +3,7 @@
 #include "core/rewards/StringEnumParserBridge.h"
 #include "core/save/MainDataManager.h"
 #include "core/utils/FindRow.h"
-
-#include <boost/algorithm/string/predicate.hpp>
+#include "core/utils/FlagText.h"
 
 #include <charconv>
 
@@ -24,13 +23,6 @@ int ParseCount(const std::string& text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     RecordMustHold(error == std::errc() && end == text.data() + text.size() && count >= 0, "chest counts of 0 or more");
     return count;
-}
-
-bool ParseFlag(const std::string& text)
-{
-    const bool isTrue = boost::iequals(text, "True");
-    RecordMustHold(isTrue || boost::iequals(text, "False"), "True or False for the unlocked chest");
-    return isTrue;
 }
 
 } // namespace
@@ -66,7 +58,7 @@ RewardResourcesData::operator RewardResourcesDataSaveFormat() const
     saved.ChestUnlockFinishDate = ChestUnlockFinishDate.Ticks();
     saved.IsChestUnlockingInProcess = IsChestUnlockingInProcess.Value();
     saved.HasUnclaimedChest = {std::string(EnumName(HasUnclaimedChest.ChestType)),
-                               HasUnclaimedChest.Value.Value() ? "True" : "False"};
+                               FlagText(HasUnclaimedChest.Value.Value())};
     return saved;
 }
 

@@ -47,7 +47,7 @@ void RewardsClaimBasePopup::StartUp()
     _pendingGrant = PendingGrant::Begin();
     KeepWhileOpen(PendingGrant::CollectOnQuit([this] { Claim(); }));
     StartBlinking();
-    StartTurningRays();
+    KeepWhileOpen(TweenSpin(*_rays, _raysTurnSeconds).Play());
 }
 
 void RewardsClaimBasePopup::OnOpeningComplete()
@@ -78,13 +78,6 @@ void RewardsClaimBasePopup::StartBlinking()
                  .Append(TweenAlpha(*_tapToCollect, 1, BlinkFadeSeconds))
                  .SetLoops(Tween::Forever)
                  .Play();
-}
-
-void RewardsClaimBasePopup::StartTurningRays()
-{
-    const Tween turn(
-        _raysTurnSeconds, [] {}, [this](float way) { _rays->SetRotation(-360 * way); });
-    KeepWhileOpen(turn.SetEase(Ease::Linear).SetLoops(Tween::Forever).Play());
 }
 
 RewardClaimPopupItem& RewardsClaimBasePopup::GetPooledRewardItem()

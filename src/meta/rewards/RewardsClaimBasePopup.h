@@ -53,7 +53,6 @@ protected:
 
 private:
     void StartBlinking();
-    void StartTurningRays();
     void Claim();
     CommandPtr GetFlightCommand(const RewardBaseData& reward) const;
 

@@ -34,7 +34,7 @@ struct RewardsCurrencyOfferData {
 BOOST_DESCRIBE_STRUCT(RewardsCurrencyOfferData, (), (RewardCurrencyData))
 
 /// The daily deals, the chests, the special offers and the diamond packs, from assets/data/shop.json.
-struct ShopServerDataContainer {
+struct ShopServerDataContainer : RemoteDataBaseContainerData {
     zembrolt::DailyDealsData DailyDealsData;
     zembrolt::ChestsGroupData ChestsGroupData;
     std::vector<RewardsOfferDataContainer> OffersRewardData;
@@ -53,7 +53,7 @@ struct ShopServerDataContainer {
     /// Throws ArgumentOutOfRange if there is no row.
     const ChestsRewardData& RequireChest(RewardElementType chestType) const;
 };
-BOOST_DESCRIBE_STRUCT(ShopServerDataContainer, (),
+BOOST_DESCRIBE_STRUCT(ShopServerDataContainer, (RemoteDataBaseContainerData),
                       (DailyDealsData, ChestsGroupData, OffersRewardData, DiamondsOffersData))
 
 } // namespace zembrolt

@@ -5,13 +5,14 @@
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/toolkit/Button.h"
+#include "meta/boosters/BoosterTexts.h"
 #include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
 #include "meta/rewards/RewardInfoPanel.h"
 #include "meta/rewards/RewardTexts.h"
 #include "meta/rewards/ShopServerDataContainer.h"
 #include "meta/shop/ShopDataManager.h"
 #include "meta/shop/ShopPrices.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 
@@ -76,13 +77,10 @@ void DailyDealsItem::OnInfoPressed()
 
 void BoosterCardsSectionItem::Init(const ShopPopupData& shop)
 {
-    _buyButton->SetOnClick(*this, [this, &shop] {
-        shop.SoundManager.PlaySfx(SfxText::ButtonClick);
-        shop.GetBoosterCard(_cardType);
-    });
+    _buyButton->SetOnClick(*this, WithClickSound(shop.SoundManager, std::bind_front(shop.GetBoosterCard, _cardType)));
     _buttonText->SetText(fmt::format("<sprite=1>{}", GetBoosterCardPrice(shop.BoosterServerDataContainer, _cardType)));
     _icon->SetSprite(shop.PlayerBoosterAssetsDataContainer.GetRandomBoosterAssetsData(_cardType).IconSprite);
-    const std::string nameTerm = fmt::format("Boosters/BoosterCardType_{}", _cardType);
+    const std::string nameTerm = BoosterRarityTerm(_cardType);
     _nameText->SetText(Localization::Has(nameTerm) ? Localization::Translate(nameTerm) : "");
 }
 

@@ -7,7 +7,7 @@
 #include "engine/toolkit/Button.h"
 #include "meta/rewards/IRewardsClaimManager.h"
 #include "meta/rewards/ShopServerDataContainer.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 
@@ -19,10 +19,10 @@ void DiamondsSectionItem::Init(const ShopPopupData& shop, const RewardsCurrencyO
     const RewardCurrencyData& reward = pack.RewardCurrencyData;
     _icon->SetSprite(shop.CurrenciesVisualDataContainer.GetViewByAmount(reward.CurrencyType, reward.Currency));
     _countText->SetText(reward.Currency.ToString());
-    _packButton->SetOnClick(*this, [this, &shop, reward] {
-        shop.SoundManager.PlaySfx(SfxText::ButtonClick);
-        Run(*this, shop.RewardsClaimManager.ShowRewardsClaimPopup(reward));
-    });
+    const auto take = [this, &claims = shop.RewardsClaimManager, reward] {
+        Run(*this, claims.ShowRewardsClaimPopup(reward));
+    };
+    _packButton->SetOnClick(*this, WithClickSound(shop.SoundManager, take));
 }
 
 void DiamondsSectionItem::Dispose()

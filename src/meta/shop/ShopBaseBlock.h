@@ -3,6 +3,7 @@
 #include "engine/base/Records.h"
 #include "engine/scene/Node.h"
 #include "meta/shop/ShopPopupData.h"
+#include "ui/widgets/FillViews.h"
 
 namespace zembrolt {
 
@@ -28,11 +29,7 @@ protected:
     template <class Item, class Rows>
     static void FillItems(const std::vector<Item*>& items, const Rows& rows, const ShopPopupData& shop)
     {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            items[i]->SetActive(i < rows.size());
-            if (i < rows.size())
-                items[i]->Init(shop, rows[i]);
-        }
+        FillViews(items, rows, [&shop](Item& item, const auto& row) { item.Init(shop, row); });
     }
 
 private:

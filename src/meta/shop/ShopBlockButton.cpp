@@ -4,7 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/toolkit/Button.h"
 #include "engine/tween/Tweens.h"
-#include "ui/sound/ISoundManager.h"
+#include "ui/sound/ClickSound.h"
 
 namespace zembrolt {
 namespace {
@@ -20,10 +20,7 @@ ZEMBROLT_COMPONENT(ShopBlockButton);
 
 void ShopBlockButton::Init(ISoundManager& soundManager, std::function<void(ShopBlockType)> onClick)
 {
-    _innerButton->SetOnClick(*this, [this, &soundManager, onClick = std::move(onClick)] {
-        soundManager.PlaySfx(SfxText::ButtonClick);
-        onClick(_blockType);
-    });
+    _innerButton->SetOnClick(*this, WithClickSound(soundManager, std::bind_front(std::move(onClick), _blockType)));
 }
 
 void ShopBlockButton::SetButtonState(bool isActive)

@@ -3,21 +3,10 @@
 #include "core/rewards/StringEnumParserBridge.h"
 #include "core/save/MainDataManager.h"
 #include "core/utils/FindRow.h"
+#include "core/utils/FlagText.h"
 #include "engine/base/DateTime.h"
 
-#include <boost/algorithm/string/predicate.hpp>
-
 namespace zembrolt {
-namespace {
-
-bool ParseFlag(const std::string& text)
-{
-    const bool isTrue = boost::iequals(text, "True");
-    RecordMustHold(isTrue || boost::iequals(text, "False"), "True or False for each deal");
-    return isTrue;
-}
-
-} // namespace
 
 ShopData::ShopData() : LastResetTimeTicks(DateTime::Now().Ticks())
 {
@@ -40,8 +29,7 @@ ShopData::operator ShopDataSaveFormat() const
 {
     ShopDataSaveFormat saved{LastResetTimeTicks.Value(), {}};
     for (const DailyDealState& deal : ClaimedDailyDeals)
-        saved.ClaimedDailyDeals.push_back(
-            {std::string(EnumName(deal.ElementType)), deal.IsClaimed.Value() ? "True" : "False"});
+        saved.ClaimedDailyDeals.push_back({std::string(EnumName(deal.ElementType)), FlagText(deal.IsClaimed.Value())});
     return saved;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/toolkit/Button.h"
 #include "meta/shop/ShopBaseBlock.h"
 #include "meta/shop/ShopBlockButton.h"
-#include "ui/sound/ISoundManager.h"
 
 namespace zembrolt {
 
@@ -39,10 +38,7 @@ void ShopPopup::StartUp()
 {
     Popup::StartUp();
     _data = GetPopupData<ShopPopupData>();
-    _closeButton->SetOnClick(*this, [this] {
-        _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-        Close();
-    });
+    _closeButton->SetOnClick(*this, [this] { CloseWithSound(); });
     ICurrenciesData& balances = _data->CurrenciesDataManager.Data();
     _diamondsCounter->Init(balances.GetCurrencyDataItem(CurrencyType::HardCurrency).Currency());
 

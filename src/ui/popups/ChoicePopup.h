@@ -19,6 +19,7 @@ struct ChoicePopupData : BasePopupData {
 /// Asks a question that takes a yes or a no.
 class ChoicePopup final : public Popup {
 public:
+    /// Unlike that of other popups, without the click.
     void CloseWithSound() { Close(); }
 
     void Load(const JsonValue& properties) override;

@@ -80,6 +80,13 @@ void Popup::Close(bool isForce)
                               _visibilityUpdater->Close(*this, isForce), Do([this] { FinishClosing(); })));
 }
 
+void Popup::CloseWithSound()
+{
+    if (_soundManager)
+        _soundManager->PlaySfx(SfxText::ButtonClick);
+    Close();
+}
+
 void Popup::OpenModalPopup(Popup& popup)
 {
     _modalPopup = popup;

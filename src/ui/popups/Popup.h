@@ -35,6 +35,8 @@ public:
     void StartCommand() override;
     /// Does nothing unless it is opening or open.
     void Close(bool isForce = false);
+    /// For a close button: the click, and then Close.
+    void CloseWithSound();
     /// Opens another popup over this one, whose background gives way to the other's meanwhile.
     void OpenModalPopup(Popup& popup);
 

@@ -134,6 +134,14 @@ TEST_F(ChestsTest, ARecordThatCannotBeIsSetAsideAndThePopupStillOpens)
     }
 }
 
+TEST_F(ChestsTest, ACountStopsAtTheLargestThatCanBeStored)
+{
+    LoadChangedRecord(R"("GoldChest","Value":"0")", R"("GoldChest","Value":"2147483646")");
+    Grant(GoldChest, 2);
+    LoadChests();
+    EXPECT_EQ(Chests().ChestCount(GoldChest), std::numeric_limits<int>::max());
+}
+
 TEST_F(ChestsTest, ATypeThatTheRecordLacksIsAddedWithItsFirstChest)
 {
     LoadChangedRecord(R"({"Key":"GoldChest","Value":"0"},)", "");

@@ -14,12 +14,6 @@ ZEMBROLT_COMPONENT(BattleResourcesPopup);
 
 using enum TutorialsStepName;
 
-void BattleResourcesPopup::CloseWithSound()
-{
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-    Close();
-}
-
 void BattleResourcesPopup::Load(const JsonValue& properties)
 {
     properties.AllowOnly({});

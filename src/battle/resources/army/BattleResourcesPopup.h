@@ -16,8 +16,6 @@ class WarriorStagesItem;
 /// chosen. It stores nothing: every opening fills its sections from the saved record, and they listen until it closes.
 class BattleResourcesPopup final : public Popup {
 public:
-    void CloseWithSound();
-
     void Load(const JsonValue& properties) override;
     void Dispose() override;
 

@@ -1,6 +1,7 @@
 #include "battle/resources/army/SquadStrip.h"
 
 #include "battle/cards/WarriorCard.h"
+#include "ui/widgets/FillViews.h"
 
 namespace zembrolt {
 
@@ -8,20 +9,14 @@ ZEMBROLT_COMPONENT(SquadStrip);
 
 void SquadStrip::Show(const BattleResourcesPopupData& data, SelectedWarrior& selectedWarrior)
 {
-    const std::vector<WarriorUnitData>& squad = data.Resources().SelectedWarriors;
-    while (_cards.size() < squad.size())
-        _cards.push_back(&_cardLayout.Instantiate<WarriorCard>(GetNode()));
-
     const auto showMember = [&sounds = data.SoundManager, &selectedWarrior](const WarriorUnitData& member) {
         sounds.PlaySfx(SfxText::ButtonClick);
         selectedWarrior.SetValue(member);
     };
-    for (std::size_t i = 0; i < _cards.size(); ++i) {
-        _cards[i]->SetActive(i < squad.size());
-        if (i < squad.size())
-            _cards[i]->Init(squad[i], data.BattlefieldWarriorsDataContainer, data.WarriorsVisualDataContainer,
-                            showMember);
-    }
+    const auto fill = [&](WarriorCard& card, const WarriorUnitData& member) {
+        card.Init(member, data.BattlefieldWarriorsDataContainer, data.WarriorsVisualDataContainer, showMember);
+    };
+    FillViews(_cards, _cardLayout, GetNode(), data.Resources().SelectedWarriors, fill);
 }
 
 void SquadStrip::Load(const JsonValue& properties)

@@ -3,6 +3,7 @@
 #include "battle/resources/army/StagePips.h"
 #include "battle/types/BattleTypeUtil.h"
 #include "ui/sound/ClickSound.h"
+#include "ui/widgets/FillViews.h"
 
 namespace zembrolt {
 
@@ -49,15 +50,10 @@ void WarriorStagesItemButton::CheckButton(IWarriorResourceData* record)
 void WarriorStagesItem::SetButtons(const BattleResourcesPopupData& data, SelectedWarrior& selectedWarrior)
 {
     const UniverseType universe = data.PlayerBattleManager.CurrentUniverse();
-    const std::vector<CultureType> cultures = BattleTypeUtil::GetUniverseCultureTypes(universe);
-    while (_buttons.size() < cultures.size())
-        _buttons.push_back(&_buttonLayout.Instantiate<WarriorStagesItemButton>(*_stagesButtonsParent));
-
-    for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        _buttons[i]->SetActive(i < cultures.size());
-        if (i < cultures.size())
-            _buttons[i]->Init(data, {universe, cultures[i], _stageType, true}, selectedWarrior);
-    }
+    const auto fill = [&](WarriorStagesItemButton& button, CultureType culture) {
+        button.Init(data, {universe, culture, _stageType, true}, selectedWarrior);
+    };
+    FillViews(_buttons, _buttonLayout, *_stagesButtonsParent, BattleTypeUtil::GetUniverseCultureTypes(universe), fill);
 }
 
 void WarriorStagesItem::Load(const JsonValue& properties)

@@ -4,6 +4,7 @@
 #include "battle/types/BattleTypeUtil.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "ui/widgets/FillViews.h"
 
 namespace zembrolt {
 
@@ -26,12 +27,9 @@ void UniverseInfoPopupInfoPanel::ShowInfoPanel(CultureType cultureType)
     _infoText->SetTerm(AgeInfoTerm(cultureType));
 
     const UniverseType universe = _playerBattleManager->CurrentUniverse();
-    const auto& types = BattleTypeUtil::WarriorTypes;
-    for (std::size_t i = 0; i < _warriorImages.size(); ++i) {
-        _warriorImages[i]->SetActive(i < types.size());
-        if (i < types.size())
-            _warriorImages[i]->SetSprite(_visuals->GetData(universe, cultureType, types[i])->ViewSprite);
-    }
+    FillViews(_warriorImages, BattleTypeUtil::WarriorTypes, [&](Image& image, WarriorType type) {
+        image.SetSprite(_visuals->GetData(universe, cultureType, type)->ViewSprite);
+    });
     Show(0.3f);
 }
 

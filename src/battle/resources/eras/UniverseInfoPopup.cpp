@@ -24,12 +24,6 @@ constexpr std::array<float, 6> StripPositions{0, -100, -600, -1100, -1550, -1740
 
 } // namespace
 
-void UniverseInfoPopup::CloseWithSound()
-{
-    _data->SoundManager.PlaySfx(SfxText::ButtonClick);
-    Close();
-}
-
 void UniverseInfoPopup::Load(const JsonValue& properties)
 {
     properties.AllowOnly({"row"});

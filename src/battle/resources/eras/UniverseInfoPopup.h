@@ -19,8 +19,6 @@ class UniverseInfoPopupItem;
 ///     "row"   the layout of a UniverseInfoPopupItem
 class UniverseInfoPopup final : public Popup {
 public:
-    void CloseWithSound();
-
     void Load(const JsonValue& properties) override;
     void Dispose() override;
 
