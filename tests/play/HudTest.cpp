@@ -305,9 +305,7 @@ TEST_F(HudTest, TheErasDotLightsWhenTheLastCoinOfAnEvolutionIsThere)
         for (int i = 0; i < warriors; ++i)
             resources.WarriorResourcesData[i].BattlefieldWarriorData.WarriorType = EnumMembers<WarriorType>()[i];
         SeedRecord("BattleResourcesDataManager", ToJson(resources));
-        const CurrenciesDataSaveFormat balances{
-            {{CurrencyType::HardCurrency, 1, 0}, {CurrencyType::SoftCurrency, coins, 0}}};
-        SeedRecord("CurrenciesDataManager", ToJson(balances));
+        SeedBalances(coins);
         Enter();
         EXPECT_EQ(IsShown("universeInfoButton/notificationIcon"), isLit) << coins << " coins, " << warriors;
         Quit();
