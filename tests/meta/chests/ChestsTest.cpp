@@ -79,11 +79,12 @@ TEST_F(ChestsTest, ThePopupFollowsAChestFromChoiceToOpeningInEveryLanguage)
         EXPECT_THAT(Buttons("openButton"), IsEmpty());
         MoveClock(UnlockTime(GoldChest) - std::chrono::seconds(100));
         Wait(1);
-        EXPECT_THAT(Texts(), Contains(HasSubstr("1m 3")));
+        const auto countdown = testing::ContainsRegex("^1[^ 0-9]+ 3[0-9]");
+        EXPECT_THAT(Texts(), Contains(countdown));
 
         MoveClock(std::chrono::seconds(100));
         Wait(1.1);
-        EXPECT_THAT(Texts(), Not(Contains(HasSubstr("1m 3"))));
+        EXPECT_THAT(Texts(), Not(Contains(countdown)));
         Tap("openButton");
         Tap("chestOpenButton");
         WaitForButton("claimButton");
