@@ -61,6 +61,15 @@ TEST_F(TweenTest, CompletingKillingAndCuttingDifferInWhatTheyRun)
     EXPECT_EQ(X(), 10);
 }
 
+TEST_F(TweenTest, ASequenceGoesOnWhenAPartOfItKillsItself)
+{
+    const Tween part = Tween::Sequence();
+    part.AppendCallback([&part] { part.Kill(); }).AppendInterval(0.5f);
+    Keep(Tween::Sequence().Append(part).Append(MoveTo(10, 0.5f)).Play());
+    Wait(1);
+    EXPECT_EQ(X(), 10);
+}
+
 TEST_F(TweenTest, OneWhoseTargetIsGoneStillCompletes)
 {
     bool isComplete = false;

@@ -24,7 +24,7 @@ void CurrenciesDataManager::UpdateCurrency(CurrencyType currencyType, const Curr
                                            CurrencyChangeReasonType, bool isCountForMission)
 {
     // The caller's amount may be one of the values that are about to be set.
-    const Currency change = amount;
+    const Currency change = amount; // NOLINT(performance-unnecessary-copy-initialization)
     CurrencyDataItem& item = LocalData().GetCurrencyDataItemLocal(currencyType);
     item.CurrencyLocal.SetValue(item.CurrencyLocal.Value() + change);
     if (change > 0) {

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <iosfwd>
@@ -25,7 +26,7 @@ public:
     }
     /// NaN gives 0.
     template <std::floating_point Real>
-    Currency(Real value) : Currency(FromDouble(value == value ? value : 0))
+    Currency(Real value) : Currency(FromDouble(std::isnan(value) ? 0 : value))
     {
     }
     /// Reads "1500", "-12.99" or "1.5E+3"; an empty text is 0. Throws FormatError.

@@ -71,7 +71,7 @@ float ReadLength(const std::filesystem::path& path)
     const std::string head = ReadBytes(file, 0, FirstPageSize);
 
     const bool isVorbis = head.starts_with(PageMark) && head.substr(VorbisOffset).starts_with(VorbisMark);
-    const int channels = head[ChannelsOffset];
+    const std::uint64_t channels = LittleEndian(head.substr(ChannelsOffset, 1));
     const std::uint64_t rate = LittleEndian(head.substr(RateOffset, 4));
     const std::uint64_t samples = SampleCount(ReadBytes(file, size - tailSize, tailSize));
     if (!isVorbis || (channels != 1 && channels != 2) || rate == 0 || samples == 0)

@@ -80,7 +80,7 @@ std::span<const TextureRegion> TextureCache::Prepare(std::span<const Quad> quads
         EmptyPages();
         FindAll(quads, SIZE_MAX);
         // Leaves room to spare, or the pages would soon have to be filled all over again.
-        _pageLimit = static_cast<std::size_t>(_usedHeight * 3 / 2 / PageSide + 1);
+        _pageLimit = static_cast<std::size_t>(_usedHeight) * 3 / 2 / PageSide + 1;
         _pages.resize(std::min(_pages.size(), _pageLimit));
     }
     ReleaseIdleTextures();

@@ -46,6 +46,7 @@ struct Tween::State final : Tied {
 
     void Seek(float time, const State& root)
     {
+        const Call call(*this);
         if (!std::exchange(HasBegun, true)) {
             Notify(StartCallbacks, root);
             if (Begin && !root.HasEnded && !IsTargetGone())
