@@ -88,6 +88,15 @@ TEST_F(HudTest, APopupInTheFrameOfAPauseCannotFreezeTheGame)
             Tap("closeButton");
         WaitForNoPopup();
     }
+
+    // A popup that needs no tap, such as the one for a lost connection, is not kept away by the pause screen.
+    for (const char* const name : {"pauseButton", "settingsButton"})
+        Find(name).Require<Button>()->InvokeClick();
+    Wait(1);
+    ASSERT_EQ(Time::Scale(), 0);
+    Tap("resumeButton");
+    Tap("closeButton");
+    WaitForNoPopup();
 }
 
 TEST_F(HudTest, GivingUpUnpausesAndCountsADefeat)

@@ -155,8 +155,10 @@ TEST_F(ArmyPopupTest, SectionsListenOnceAndNotAfterThePopupHasClosed)
     const std::string shown = counter.GetText();
     SetCoins(50);
     _game->Resources.SetWarriorNextLevel(Archer, ModernAge);
+    SetCoins(0);
     Wait(1);
     EXPECT_EQ(counter.GetText(), shown);
+    EXPECT_TRUE(_ui.GetNode().Require<Button>("warriorUpgradeButton")->IsInteractable());
     EXPECT_EQ(_ui.GetNode().Require<Text>("nameText")->GetText(), "Space Age\nSwordsman");
 }
 
