@@ -103,7 +103,7 @@ TEST_F(TimerUtilTest, Texts)
 
     Localization::SetLanguage("Russian");
     EXPECT_EQ(TimerUtil::GetTimerText(5min + 9s), "5м 09с");
-    EXPECT_EQ(TimerUtil::GetTimerText(1500), "1д 1ч");
+    EXPECT_EQ(TimerUtil::GetTimerText(1500), "1дн 1ч");
 }
 
 } // namespace

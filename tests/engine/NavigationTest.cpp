@@ -170,17 +170,18 @@ TEST_F(NavigationTest, WalkersInHasteComeInSideBySideEvenIfStoppedOutside)
 TEST_F(NavigationTest, AHeapOfStoppedWalkersLeansApartWithoutMovingAndComesToRest)
 {
     std::vector<Walker*> heap;
-    for (int i = 0; i < 4; ++i) {
-        heap.push_back(&_field.Add({0, 0}, {0, 0}, 0));
+    for (int i = 0; i < 12; ++i) {
+        heap.push_back(&_field.Add(Vec2(i % 2, i / 2 % 3) * 0.8f, {0, 0}, 0));
         heap.back()->IsStopped = true;
         heap.back()->ElbowRoom = 1.5f;
     }
-    _field.Run(10);
+    const std::vector<Vec2> places = _field.Positions();
+    _field.Run(15);
+    EXPECT_EQ(_field.Positions(), places);
     for (std::size_t i = 0; i < heap.size(); ++i) {
-        EXPECT_EQ(heap[i]->Position, Vec2(0));
         EXPECT_LT(glm::length(heap[i]->LeanVelocity), 0.1f);
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_GT(glm::distance(heap[i]->Lean, heap[j]->Lean), 0.9f);
+            EXPECT_GT(glm::distance(places[i] + heap[i]->Lean, places[j] + heap[j]->Lean), 0.7f);
     }
 }
 

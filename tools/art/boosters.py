@@ -1,6 +1,6 @@
 """Booster cards: a frame in the rarity's colour around a picture of what the card improves."""
 import icons
-from kit import BLUE, CREAM, GOLD, RED, STEEL, WHITE, drawn, light, shade
+from kit import BLUE, CREAM, GOLD, STEEL, WHITE, drawn, light, shade
 from shapes import oval, path, polar, poly, rect, star
 
 # Frame and face colours, from the lowest rarity to the highest.
@@ -14,9 +14,10 @@ RARITIES = {
 
 def round_shield(p):
     p.solid(oval(64, 64, 56), GOLD, 5)
-    p.flat(oval(64, 64, 41), RED, p.outline * 0.6)
-    p.fill(star(64, 64, 39, 17, 4), CREAM)
-    p.solid(oval(64, 64, 14), STEEL)
+    p.flat(oval(64, 64, 43), BLUE, p.outline * 0.6)
+    for angle in range(30, 390, 60):
+        p.dot(*polar(64, 64, 31, angle), 5.5, CREAM)
+    p.solid(oval(64, 64, 16), STEEL)
 
 
 WARRIORS = {"swordsman": (icons.sword, BLUE), "archer": (icons.bow, "#9BE07C"), "guardian": (round_shield, "#7A5AC8")}

@@ -6,7 +6,7 @@ where the ground is pale and flat. Outlined props begin below that.
 import castles
 import landmarks
 import props
-from kit import WHITE, drawn, shade
+from kit import WHITE, drawn, light, shade
 from landscape import (
     HORIZON,
     beam,
@@ -441,13 +441,51 @@ def samurai_age(p):
     place(p, ripple, ((540, 1860, 1), (520, 2050, 1), (820, 2030, 1.1), (990, 1960, 1)), "#D6F6FA")
     place(p, props.koi, ((470, 1930, 1), (640, 1990, -0.9)), "#FF8434")
     place(p, props.lily, ((390, 1990, 1), (710, 1936, -0.9)))
-    place(p, props.rock, ((600, 1722, -0.7), (484, 1724, 0.8)), "#B7B6B4")
+    place(p, props.rock, ((520, 1716, 1.15), (616, 1726, -0.6), (450, 1732, 0.45)), "#B7B6B4")
     place(p, props.footbridge, ((536, 1846, 1.1),))
     place(p, props.tree, ((80, 1850, 1.1), (950, 2470, -1.5)), "#F9A9C6", "#FFE6F0", "#7A5650")
     place(p, props.stone_lantern, ((880, 1800, 1), (240, 2280, 1.3)))
     place(p, props.bamboo, ((1020, 1860, 1), (70, 2400, 1.4)), "#7CC05A")
     place(p, props.rock, ((190, 2020, 0.7), (500, 2420, 1.1)), "#B7B6B4")
     strew(p, props.petal, 30, 1680, 2500, "#FCC9DD", scale=1.2)
+
+
+def courses(p, tops, length, color):
+    """The joints between rows of slabs, each row set half a slab along."""
+    joints = (
+        f"M0 {y}H1080" + "".join(f"M{x} {y}v{tops.step}" for x in range(row % 2 * length // 2, 1080, length))
+        for row, y in enumerate(tops)
+    )
+    p.line("".join(joints), color, 3)
+
+
+def cobbles(p, top, bottom, colors):
+    """Each stone is one short, thick stroke."""
+    stones = [
+        (x + row % 2 * 36, y + 16) for row, y in enumerate(range(top, bottom, 32)) for x in range(-30, 1080, 72)
+    ]
+    for index, color in enumerate(colors):
+        p.line("".join(f"M{x} {y}h39" for x, y in stones if (x * y) % 7 % len(colors) == index), color, 25)
+
+
+def street_lamp(p, x, base):
+    iron = "#6E7890"
+    p.oval(x, base, 26, 7, "#B3A48F")
+    p.line(f"M{x} {base - 4}v-124", iron, 8)
+    p.line(f"M{x} {base - 6}v-20", iron, 17)
+    top = base - 168
+    p.fill(poly(x - 19, top, x + 19, top, x + 12, top + 40, x - 12, top + 40, r=3), iron)
+    p.fill(poly(x - 13, top + 5, x + 13, top + 5, x + 8, top + 34, x - 8, top + 34), "#FFEDB0")
+    p.fill(poly(x - 25, top + 2, x, top - 20, x + 25, top + 2, r=3), iron)
+
+
+def bunting(p, left, right, y):
+    sag = 44
+    p.line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", "#8A8494", 3)
+    for index in range(1, 8):
+        along = index / 8
+        x, top = left + (right - left) * along, y + 4 * sag * along * (1 - along)
+        p.fill(poly(x - 13, top, x + 13, top, x, top + 30, r=2), ("#EE9484", WHITE, "#7FAEE6")[index % 3])
 
 
 def british_age(p):
@@ -462,15 +500,19 @@ def british_age(p):
     p.put(landmarks.lighthouse, 985, 950, 1.05)
     place(p, props.far_ship, ((800, 934, -0.4), (540, 1016, 1.25)), "#86665A")
     birds(p, 370, 690, WHITE)
-    p.fill(rect(0, 1060, 1080, 640), "#D6CDBC")
+    p.fill(rect(0, 1060, 1080, 640), "#D5C3A8")
+    courses(p, range(1082, 1660, 44), 124, "#C4B093")
     p.fill(rect(0, 1056, 1080, 26), "#B5AEA4")
     p.line("".join(f"M{x} 1058V1080" for x in range(30, 1080, 76)), "#9B968F", 3)
     p.line("".join(f"M{x} 1030Q{x + 70} 1062 {x + 140} 1030" for x in range(380, 1080, 140)), "#CDB588", 5)
     p.line("".join(f"M{x} 1062V1026" for x in range(380, 1100, 140)), "#737C90", 15)
-    road(p, "#E6DECD", "#C6BCA9")
-    strew(p, paving, 11, 1250, 1450, "#D9D0BD")
-    strew(p, paving, 8, 1095, 1150, "#C7BDAA", scale=0.75)
-    strew(p, paving, 6, 1540, 1590, "#C7BDAA")
+    p.fill(rect(0, 1190, 1080, 360), "#B3A48F")
+    p.fill(rect(0, 1206, 1080, 330), "#DDD6CB")
+    cobbles(p, 1210, 1530, ("#E9E3D8", "#E5DFD6", "#EBE1D0"))
+    for x in (470, 760, 1040):
+        street_lamp(p, x, 1150)
+    for left, right in ((470, 760), (760, 1040)):
+        bunting(p, left, right, 1046)
     p.fill(rect(0, 1650, 1080, 200), "#BE925E")
     p.line(
         "".join(f"M0 {y}H1080M{y * 37 % 400} {y}v40M{y * 37 % 400 + 520} {y}v40" for y in range(1690, 1850, 40)),
@@ -580,11 +622,17 @@ def robot_age(p):
         4,
     )
     p.line("M0 1048H1080", MAGENTA, 7)
-    p.fill(rect(0, 1204, 1080, 320), "#BABCE4")
+    p.fill(rect(0, 1204, 1080, 320), p.vertical(1204, 1524, "#D3BCE8", "#B4C0EA"))
+    courses(p, range(1204, 1524, 80), 216, "#B0ACDE")
+    for y, half in ((1226, 130), (1256, 104), (1290, 76), (1326, 44)):
+        p.line(f"M{560 - half} {y}H{560 + half}", "#FFDDE4", 12, 0.5)
+    for x in range(450, 1080, 216):
+        for y, color in ((1150, MAGENTA), (1580, CYAN)):
+            p.oval(x, y, 46, 14, color, 0.25)
+            p.oval(x, y, 22, 7, light(color, 0.6))
     for y in (1204, 1524):
         p.line(f"M0 {y}H1080", CYAN, 20, 0.3)
         p.line(f"M0 {y}H1080", "#C6FBFF", 6)
-    p.line("".join(f"M{x} 1330L{x + 34} 1364L{x} 1398" for x in range(440, 1080, 150)), "#CDD0EE", 14)
     p.fill(rect(0, 1636, 1080, 884), "#3E3E7E")
     p.fill(rect(0, 1636, 1080, 26), "#5A5CA0")
     p.line("".join(f"M{x} 1649h50" for x in range(30, 1080, 120)), MAGENTA, 7)

@@ -14,6 +14,7 @@ namespace zembrolt {
 namespace {
 
 constexpr double SomeExperience = 9;
+constexpr float StarCost = 450;
 
 TutorialDataSaveFormat LessonsOf(const SavedGame& game)
 {
@@ -40,7 +41,7 @@ BattleResourcesData ArmyOf(const SavedGame& game, const BattlefieldWarriorsDataC
         figures.AttributesData.Health *= game.Strength;
         figures.AttributesData.AttackDamage *= game.Strength;
         const int stage = isCurrent ? game.Stars[kind] : UpgradingStageData::UpgradingMaxStagesCount;
-        army.WarriorResourcesData.push_back({{culture, type, figures}, {figures.WarriorsMarketData.UnlockCost, stage}});
+        army.WarriorResourcesData.push_back({{culture, type, figures}, {StarCost, stage}});
         if (isCurrent)
             army.SelectedWarriors.push_back({universe, culture, type, true});
     }

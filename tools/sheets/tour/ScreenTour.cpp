@@ -119,11 +119,13 @@ void WalkBattle(Tourist& tourist)
 {
     SavedGame save = Veteran(SpartanAge, {3, 2, 1});
     save.Strength = Overwhelming;
+    save.CastleHealth = 9000;
     tourist.Start(save);
     tourist.WaitFor("startBattleButton");
     tourist.See("home");
     tourist.Tap("startBattleButton");
-    tourist.FightFor(9);
+    tourist.See("siege", 20);
+    tourist.FightFor(1);
     tourist.See("battle", 0);
     tourist.Tap("pauseButton");
     tourist.See("paused");
@@ -212,6 +214,8 @@ void WalkStories(Tourist& tourist)
 {
     for (const CultureType culture : EnumMembers<CultureType>()) {
         tourist.Start(Veteran(culture, {1}));
+        tourist.WaitFor("startBattleButton");
+        tourist.See(fmt::format("{}-home", culture));
         tourist.Tap("universeInfoButton");
         tourist.Game().Wait(HintSeconds);
         for (const auto& card : Scene::Root().Require("infoItemsContainer")->Children()) {
