@@ -68,7 +68,7 @@ UNIVERSES = {
         Era("SpaceAge", "space_age", 32, 60, 6, 0.06, 0, 1.15, "GSGA GSA AGS", guardian_shoots=True, stage_prices=2),
     ],
     "UniverseN2": [
-        Era("NeolithicAge", "neolithic_age", 50, 100, 8, 0.07, 60, 0.66, "SAG GSA ASG", stage_prices=0.8, meets_next_era=False),
+        Era("NeolithicAge", "neolithic_age", 50, 100, 8, 0.07, 75, 0.76, "GSS GSA GSSA", stage_prices=0.8, meets_next_era=False),
         Era("BronzeAge", "bronze_age", 100, 150, 9, 0.05, 60, 1.10, "GSA GSAG SGA"),
         Era("SamuraiAge", "samurai_age", 200, 250, 10, 0.06, 60, 1.16, "SGAA GAS GSA"),
         Era("BritishEmpire", "british_age", 400, 400, 12, 0.06, 60, 1.12, "AGS GSAG GSA", guardian_shoots=True),
