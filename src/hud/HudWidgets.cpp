@@ -4,6 +4,7 @@
 #include "battle/runtime/BattleProcessManager.h"
 #include "battle/runtime/EnemyBattleManager.h"
 #include "core/timers/TimerUtil.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -107,6 +108,7 @@ void PremiumIcon::Init(ISoundManager& soundManager, IBattleProcessManager& battl
     _subscriptions.Add(
         battleProcessManager.PremiumFeatureTimer().Subscribe([this](TimeSpan left) { CheckTimer(left); }));
     _subscriptions.Add(battleProcessManager.DataManager().Data().IsPremiumActive().Subscribe([this] { CheckTimer(); }));
+    _subscriptions.Add(Localization::Changed().Listen([this] { CheckTimer(); }));
 }
 
 void PremiumIcon::Load(const JsonValue& properties)

@@ -91,6 +91,9 @@ TEST_F(SettingsTest, ALanguageShowsAtOnceFitsAndIsKept)
         EXPECT_THAT(look.Texts, testing::IsSupersetOf({title, wave}));
         EXPECT_THAT(look.Overflows, testing::IsEmpty());
     }
+    Tap("closeButton");
+    Tap("startBattleButton");
+    EXPECT_TRUE(Shows("2м 00с")) << "the double-speed time";
     Quit();
     Enter();
     EXPECT_TRUE(Shows("В бой!"));

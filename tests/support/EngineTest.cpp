@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "engine/input/Input.h"
 
 #include <cmath>
 
@@ -53,6 +54,14 @@ void EngineTest::RunFrames(int count)
 {
     for (int i = 0; i < count; ++i)
         _engine.RunFrame(FrameSeconds);
+}
+
+void EngineTest::TapPixel(Vec2 pixel)
+{
+    for (const PointerAction action : {PointerAction::Down, PointerAction::Up}) {
+        Input::QueuePointer(action, Input::Mouse, pixel);
+        RunFrames();
+    }
 }
 
 void EngineTest::Wait(double seconds)

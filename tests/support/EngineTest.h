@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/host/Engine.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,8 @@ protected:
     void RunFrames(int count = 1);
     /// Real seconds, at 60 frames a second.
     void Wait(double seconds);
+    /// With the mouse, over two frames.
+    void TapPixel(Vec2 pixel);
 
     LogRecorder _log{LogLevel::Info};
     Engine _engine;

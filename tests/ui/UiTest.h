@@ -33,13 +33,7 @@ protected:
     static Vec2 Middle(const Component& component) { return component.GetNode().WorldRect().Center(); }
     static bool CanTap(const Button& button) { return EventSystem::ButtonAt(Middle(button)) == &button; }
 
-    void Tap(Vec2 point)
-    {
-        for (const PointerAction action : {PointerAction::Down, PointerAction::Up}) {
-            Input::QueuePointer(action, Input::Mouse, Screen::CanvasToPixel(point));
-            RunFrames();
-        }
-    }
+    void Tap(Vec2 point) { TapPixel(Screen::CanvasToPixel(point)); }
     void Tap(const Button& button) { Tap(Middle(button)); }
 
     /// Starts the command, and gives how often it has completed.

@@ -1,6 +1,7 @@
 #include "battle/runtime/BattleProcessManager.h"
 
 #include "core/timers/TimerUtil.h"
+#include "engine/localization/Localization.h"
 
 namespace zembrolt {
 namespace {
@@ -19,6 +20,8 @@ BattleProcessManager::BattleProcessManager(IDataManager& dataManager)
     UpdateGameSpeedTimer();
     _subscriptions.Add(Allowance().Subscribe([this] { OnAllowanceSet(); }));
     _subscriptions.Add(_dataManager.Data().IsPremiumActive().Subscribe([this] { OnPremiumSet(); }));
+    // The units of the text are translated, and no tick renews it at normal speed.
+    _subscriptions.Add(Localization::Changed().Listen([this] { ShowAllowance(Allowance().Value()); }));
 }
 
 void BattleProcessManager::Change2XTimerState(bool isSpeedMode)

@@ -5,7 +5,6 @@
 #include "core/rewards/IBoosterCardPictures.h"
 #include "core/rewards/RewardElementsVisualDataContainer.h"
 #include "engine/host/Sight.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/toolkit/Button.h"
@@ -117,10 +116,7 @@ void EconomyTest::Tap(std::string_view buttonName)
 {
     const std::optional<Vec2> pixel = FindTapPixel(*_canvas.Require<Button>(buttonName));
     ASSERT_TRUE(pixel) << buttonName;
-    for (const PointerAction action : {PointerAction::Down, PointerAction::Up}) {
-        Input::QueuePointer(action, Input::Mouse, *pixel);
-        RunFrames();
-    }
+    TapPixel(*pixel);
 }
 
 } // namespace zembrolt

@@ -3,7 +3,6 @@
 #include "battle/economy/EconomyTest.h"
 #include "battle/types/BattleTypeUtil.h"
 #include "engine/host/Sight.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "ui/camera/CameraController.h"
@@ -82,10 +81,7 @@ protected:
     {
         const std::vector<Vec2> pixels = Reachable(name);
         ASSERT_LT(index, pixels.size()) << name;
-        for (const PointerAction action : {PointerAction::Down, PointerAction::Up}) {
-            Input::QueuePointer(action, Input::Mouse, pixels[index]);
-            RunFrames();
-        }
+        TapPixel(pixels[index]);
         Wait(pause);
     }
 
