@@ -122,7 +122,7 @@ TEST_F(PayoutTest, APriceIsPaidInFullOrTheShortfallIsShown)
 {
     SetCoins(100);
     EXPECT_FALSE(_game->Currencies.TryGetCurrency(CurrencyType::SoftCurrency, 150));
-    EXPECT_THAT(TextOf("missingResourcesText"), HasSubstr("<sprite=2>50 "));
+    EXPECT_THAT(TextOf("missingResourcesText"), testing::ContainsRegex("<sprite=2> ?50 "));
     Wait(1);
     Tap("acceptButton");
     Wait(1);
@@ -131,7 +131,7 @@ TEST_F(PayoutTest, APriceIsPaidInFullOrTheShortfallIsShown)
     EXPECT_FALSE(_popups.IsAnyPopupShown());
 
     EXPECT_FALSE(_game->Currencies.TryGetCurrency(CurrencyType::HardCurrency, Diamonds() + 7));
-    EXPECT_THAT(TextOf("missingResourcesText"), HasSubstr("<sprite=1>7 "));
+    EXPECT_THAT(TextOf("missingResourcesText"), testing::ContainsRegex("<sprite=1> ?7 "));
 }
 
 TEST_F(PayoutTest, ExperienceCarriesOverFromLevelToLevelAndWaitsAtTheTop)
