@@ -291,10 +291,6 @@ def clock(p):
     p.dot(64, 64, 6, RED)
 
 
-def plus(p):
-    p.solid(rect(14, 47, 100, 34, 11) | rect(47, 14, 34, 100, 11), WHITE, 6)
-
-
 def minus(p):
     p.solid(rect(14, 47, 100, 34, 11), WHITE, 6)
 
@@ -426,7 +422,6 @@ def pictures():
         battle,
         skull,
         clock,
-        plus,
         minus,
         check,
         music,

@@ -14,7 +14,6 @@ namespace zembrolt {
 namespace {
 
 constexpr double SomeExperience = 9;
-constexpr float StarCost = 450;
 
 TutorialDataSaveFormat LessonsOf(const SavedGame& game)
 {
@@ -30,7 +29,7 @@ BattleResourcesData ArmyOf(const SavedGame& game, const BattlefieldWarriorsDataC
 {
     BattleResourcesData army;
     army.EnergyPerSecondData.Value = game.EnergyPerSecond;
-    army.CastleHealthData.Value = game.CastleHealth;
+    army.CastleHealthData = {game.CastleHealth, game.CastleCost};
     for (const auto& [universe, culture, type] : BattleTypeUtil::GetWarriorKinds()) {
         const auto kind = static_cast<std::size_t>(type);
         const bool isCurrent = culture == game.Culture;
@@ -41,7 +40,7 @@ BattleResourcesData ArmyOf(const SavedGame& game, const BattlefieldWarriorsDataC
         figures.AttributesData.Health *= game.Strength;
         figures.AttributesData.AttackDamage *= game.Strength;
         const int stage = isCurrent ? game.Stars[kind] : UpgradingStageData::UpgradingMaxStagesCount;
-        army.WarriorResourcesData.push_back({{culture, type, figures}, {StarCost, stage}});
+        army.WarriorResourcesData.push_back({{culture, type, figures}, {game.StarCost, stage}});
         if (isCurrent)
             army.SelectedWarriors.push_back({universe, culture, type, true});
     }

@@ -28,6 +28,9 @@ struct SavedGame {
     float Strength = 1;
     float EnergyPerSecond = 0.5f;
     float CastleHealth = 40;
+    /// The prices of the next upgrades.
+    float StarCost = 450;
+    float CastleCost = 6;
 
     /// Replaces the preferences in the options' data folder. No game may be running.
     void Write(const EngineOptions& options) const;

@@ -161,7 +161,7 @@ void WalkArmy(Tourist& tourist)
     tourist.Tap("resourcesButton");
     tourist.See("army-of-one");
 
-    tourist.Start(Rich(Veteran(Renaissance, {3, 1})));
+    tourist.Start(Veteran(Renaissance, {3, 1}));
     tourist.Tap("resourcesButton");
     tourist.See("army");
     tourist.Tap("warriorButton");
@@ -170,6 +170,7 @@ void WalkArmy(Tourist& tourist)
     SavedGame last = Rich(Veteran(RobotAge, {3, 3, 2}));
     last.EnergyPerSecond = 1;
     last.CastleHealth = 12'345;
+    last.StarCost = last.CastleCost = 888'888;
     last.WaveIndex = 1266;
     tourist.Start(last);
     tourist.Tap("resourcesButton");
