@@ -53,11 +53,20 @@ Application::Application(const GameDefinition& game, const EngineOptions& option
 
 int Application::Run()
 {
-    FramePacer pacer;
-    while (!_window.IsCloseRequested() && !_run.HasEnded())
-        RunFrame(pacer.WaitForFrame(Device::FrameRate()));
+    RunUntil([] { return false; });
     const GameRun::Ending ending = _run.Quit();
     return ending.IsSaved ? ending.ExitStatus : EXIT_FAILURE;
+}
+
+bool Application::RunUntil(const std::function<bool()>& condition)
+{
+    FramePacer pacer;
+    while (!condition()) {
+        if (_window.IsCloseRequested() || _run.HasEnded())
+            return false;
+        RunFrame(pacer.WaitForFrame(Device::FrameRate()));
+    }
+    return true;
 }
 
 void Application::RunFrame(double realSeconds)
@@ -81,6 +90,7 @@ void Application::Draw()
     std::swap(_next, _shown);
     _renderer.Draw(_shown);
     _renderer.Present();
+    ++_framesDrawn;
 }
 
 } // namespace zembrolt

@@ -15,6 +15,10 @@ public:
 
     /// Plays until the window is closed, a signal comes or the game ends itself. Returns the exit status.
     int Run();
+    /// Plays until the condition holds, which is asked before each frame. False if the game had to end first.
+    bool RunUntil(const std::function<bool()>& condition);
+
+    std::int64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
     void RunFrame(double realSeconds);
@@ -25,6 +29,7 @@ private:
     Renderer _renderer;
     DrawList _next;
     DrawList _shown;
+    std::int64_t _framesDrawn = 0;
 };
 
 } // namespace zembrolt

@@ -1,0 +1,233 @@
+#include "Meters.h"
+#include "Scenarios.h"
+#include "Veteran.h"
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/SdlPointer.h"
+#include "engine/backend/Window.h"
+#include "engine/base/Time.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace zembrolt {
+namespace {
+
+/// A window that shows the scene as the game's own does, and tells what that took.
+class BenchWindow {
+public:
+    BenchWindow() : _window("Benchmark", BenchScreen), _renderer(&_window.Native()) { _window.Show(); }
+
+    /// All that is our own work: the list, the rasterising of what is new, and handing it over to SDL.
+    void Draw()
+    {
+        _list.Build();
+        _renderer.Draw(_list);
+    }
+    void Present() { _renderer.Present(); }
+    void Show()
+    {
+        Draw();
+        Present();
+    }
+
+    SDL_Renderer* Sdl() const { return SDL_GetRenderer(&_window.Native()); }
+    const DrawList& List() const { return _list; }
+    int DrawCalls() const { return _renderer.DrawCalls(); }
+
+private:
+    Window _window;
+    Renderer _renderer;
+    DrawList _list;
+};
+
+/// The floor for drawing: quads in the same places, blended from one small texture in one call.
+class BareLoop {
+public:
+    explicit BareLoop(SDL_Renderer* sdl)
+        : _sdl(sdl), _texture(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Side, Side))
+    {
+        const Bitmap pixels(Side, Side, {200, 120, 40, 200});
+        SDL_UpdateTexture(_texture.get(), nullptr, pixels.Pixels.data(), Side * sizeof(Pixel));
+        SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
+    }
+
+    void Place(const DrawList& list)
+    {
+        _vertices.clear();
+        for (const Quad& quad : list.Quads) {
+            for (const int i : {0, 1, 2, 0, 2, 3})
+                _vertices.push_back({{quad.Corners[i].x, quad.Corners[i].y}, White, {quad.Uvs[i].x, quad.Uvs[i].y}});
+        }
+    }
+
+    void Show() const
+    {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        SDL_RenderClear(_sdl);
+        SDL_RenderGeometry(_sdl, _texture.get(), _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+        SDL_RenderPresent(_sdl);
+    }
+
+private:
+    static constexpr int Side = 128;
+    static constexpr SDL_Color White{255, 255, 255, 255};
+
+    SDL_Renderer* _sdl;
+    SdlPointer<SDL_Texture> _texture;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+/// Draws each of the player's frames, and keeps the longest that our own work took.
+class LongestFrame {
+public:
+    LongestFrame(Veteran& player, BenchWindow& display)
+    {
+        display.Show();
+        player.SetFrame([this, &player, &display] {
+            const Stopwatch wall(Stopwatch::Wall);
+            player.Game().RunFrames();
+            display.Draw();
+            _longest = std::max(_longest, wall.Elapsed());
+            display.Present();
+        });
+    }
+
+    /// Since the last call.
+    double Take() { return std::exchange(_longest, 0); }
+
+private:
+    double _longest = 0;
+};
+
+} // namespace
+
+Figures BigBattle(const Launch& launch)
+{
+    Veteran player(launch.DataFolder);
+    BenchWindow display;
+    BareLoop bare(display.Sdl());
+    player.Tap("startBattleButton");
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        player.FillSides(50);
+        player.RunFrame();
+    }
+    display.Show();
+
+    Samples own, wall, cpu, bareWall, bareCpu, calls, quads;
+    double spawns = 0;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        const Stopwatch frameWall(Stopwatch::Wall), frameCpu(Stopwatch::AllThreads), ownCpu;
+        spawns += player.FillSides(50);
+        player.RunFrame();
+        display.Draw();
+        own.Add(ownCpu.Elapsed());
+        display.Present();
+        wall.Add(frameWall.Elapsed());
+        cpu.Add(frameCpu.Elapsed());
+        calls.Add(display.DrawCalls());
+        quads.Add(display.List().Quads.size());
+
+        if (frame % 3 == 0) {
+            bare.Place(display.List());
+            const Stopwatch floorWall(Stopwatch::Wall), floorCpu(Stopwatch::AllThreads);
+            bare.Show();
+            bareWall.Add(floorWall.Elapsed());
+            bareCpu.Add(floorCpu.Elapsed());
+        }
+    }
+    return {{"own_work_median_ms", own.Median()},
+            {"own_work_p99_ms", own.Percentile(99)},
+            {"drawn_frame_ms", wall.Median()},
+            {"bare_loop_frame_ms", bareWall.Median()},
+            {"drawn_to_bare_by_wall_times", wall.Median() / bareWall.Median()},
+            {"drawn_to_bare_by_cpu_times", cpu.Median() / bareCpu.Median()},
+            {"most_draw_calls", calls.Worst()},
+            {"quads", quads.Median()},
+            {"units_killed_and_replaced", spawns}};
+}
+
+Figures Popups(const Launch& launch)
+{
+    Veteran player(launch.DataFolder);
+    BenchWindow display;
+    LongestFrame longest(player, display);
+    Figures figures;
+    const auto open = [&](const std::string& name, std::string_view button, double seconds = 0.6) {
+        longest.Take();
+        player.Tap(button, seconds);
+        figures[name + "_longest_frame_ms"] = longest.Take();
+    };
+    const auto visit = [&](const std::string& name, std::string_view button) {
+        open(name, button);
+        player.Tap("closeButton");
+    };
+
+    visit("army", "resourcesButton");
+    visit("eras", "universeInfoButton");
+    visit("settings", "settingsButton");
+    visit("chests", "chestsButton");
+    open("shop", "shopButton");
+    open("claim", "buyButton", 1.5);
+    player.Tap("claimButton", 2);
+    player.Tap("closeButton");
+    visit("boosters", "playerBoostButton");
+    open("battle", "startBattleButton");
+    open("pause", "pauseButton");
+    open("result", "quitBattleButton", 2);
+    return figures;
+}
+
+Figures Evolving(const Launch& launch)
+{
+    Veteran player(launch.DataFolder);
+    BenchWindow display;
+    LongestFrame longest(player, display);
+    Samples evolutions;
+    player.Tap("universeInfoButton");
+    for (int era = 0; era < 5; ++era) {
+        longest.Take();
+        player.Tap("upgradeButton", 3);
+        evolutions.Add(longest.Take());
+    }
+    player.Tap("travelButton", 1);
+    return {{"longest_frame_median_ms", evolutions.Median()},
+            {"longest_frame_worst_ms", evolutions.Worst()},
+            {"travel_longest_frame_ms", longest.Take()}};
+}
+
+/// Battles and a round of the popups, over and over, through all twelve eras in the first six hours. A frame is drawn
+/// in each popup and every half minute besides.
+Figures TenHours(const Launch& launch)
+{
+    constexpr double Hour = 3600;
+    constexpr int FramesBetweenDraws = 30 * 60;
+    const double floor = RunBeside("zembrolt-empty-window").at("resident_MB");
+    Veteran player(launch.DataFolder);
+    BenchWindow display;
+    player.SetFrame([&] {
+        player.Game().RunFrames();
+        if (Time::Frame() % FramesBetweenDraws == 0)
+            display.Show();
+    });
+
+    Figures figures{{"empty_window_MB", floor}};
+    for (int halfHour = 1; halfHour <= 20; ++halfHour) {
+        for (const char* const button : {"resourcesButton", "universeInfoButton", "shopButton", "chestsButton"}) {
+            player.Tap(button);
+            display.Show();
+            player.Tap("closeButton");
+        }
+        while (Time::RealNow() < halfHour * Hour / 2)
+            player.FightBattle();
+        player.SkipEra();
+        if (halfHour % 4 == 0)
+            figures[fmt::format("hour_{:02}_above_empty_MB", halfHour / 2)] = ResidentMegabytes() - floor;
+    }
+    figures["peak_above_empty_MB"] = PeakResidentMegabytes() - floor;
+    return figures;
+}
+
+} // namespace zembrolt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zembrolt {
+
+/// What a scenario is given. Each run is a process of its own, so every cache is cold and its memory is its own.
+struct Launch {
+    /// Holds a veteran's save.
+    std::filesystem::path DataFolder;
+    /// The wall clock just before the process was started.
+    double StartedAt = 0;
+};
+
+/// What one run has measured. A name ends with its unit.
+using Figures = std::map<std::string, double>;
+
+/// Runs a program from this one's folder, and reads the figures that it prints. Throws if it fails.
+Figures RunBeside(const std::string& program, std::vector<std::string> arguments = {});
+
+// Without a display.
+
+Figures OrdinaryBattle(const Launch& launch);
+Figures Throng(const Launch& launch);
+Figures Disk(const Launch& launch);
+
+// Drawn in a window, as fast as it goes.
+
+Figures BigBattle(const Launch& launch);
+Figures Popups(const Launch& launch);
+Figures Evolving(const Launch& launch);
+Figures TenHours(const Launch& launch);
+
+// The game as a player runs it, in real time.
+
+Figures Start(const Launch& launch);
+Figures Idle(const Launch& launch);
+
+} // namespace zembrolt
