@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace zembrolt {
 namespace {
@@ -64,6 +65,7 @@ struct FontFace::State {
     std::string Bytes;
     FontPointer Measuring;
     FontPointer Rendering;
+    std::mutex RenderingMutex;
 };
 
 FontFace::FontFace(const std::string& path) : _state(std::make_unique<State>(path)) {}
@@ -107,6 +109,7 @@ Rect FontFace::Bounds(char32_t code) const
 
 GlyphCoverage FontFace::Render(char32_t code) const
 {
+    const std::scoped_lock lock(_state->RenderingMutex);
     TTF_Font* const font = _state->Rendering.get();
     // In this mode a pixel is an index into a ramp from the background to the ink, and so its coverage.
     const SdlPointer<SDL_Surface> line(TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));

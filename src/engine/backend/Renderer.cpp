@@ -65,12 +65,12 @@ struct BatchKey {
 } // namespace
 
 struct Renderer::State {
-    void Adopt(SDL_Renderer* renderer)
+    void Adopt(SDL_Renderer* renderer, bool mayBackdropsLag)
     {
         if (!renderer)
             FailSdl("Cannot start drawing");
         Sdl.reset(renderer);
-        Textures.emplace(renderer);
+        Textures.emplace(renderer, mayBackdropsLag);
     }
 
     void Add(const Quad& quad, const TextureRegion& region)
@@ -128,12 +128,12 @@ struct Renderer::State {
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay) : _state(std::make_unique<State>())
 {
-    _state->Adopt(SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
+    _state->Adopt(SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0), true);
 }
 
 Renderer::Renderer(int width, int height) : _state(std::make_unique<State>())
 {
-    _state->Adopt(_state->Offscreen.emplace(width, height).MakeRenderer());
+    _state->Adopt(_state->Offscreen.emplace(width, height).MakeRenderer(), false);
 }
 
 Renderer::~Renderer() = default;
@@ -164,6 +164,11 @@ void Renderer::Draw(const DrawList& list)
 void Renderer::Present()
 {
     SDL_RenderPresent(_state->Sdl.get());
+}
+
+bool Renderer::IsLagging() const
+{
+    return _state->Textures->IsLagging();
 }
 
 int Renderer::DrawCalls() const

@@ -13,7 +13,7 @@ namespace zembrolt {
 /// It knows them by address, so it serves one Engine only. Whatever fails throws a std::runtime_error.
 ///
 ///     list.Build();
-///     if (list != shown) {
+///     if (list != shown || renderer.IsLagging()) {
 ///         renderer.Draw(list);
 ///         renderer.Present();
 ///         std::swap(list, shown);
@@ -34,6 +34,9 @@ public:
 
     void Draw(const DrawList& list);
     void Present();
+    /// Whether the last Draw kept an old backdrop while the new one is being made, so that the same list is worth
+    /// drawing again. It happens only in a window: what is drawn into memory is always complete.
+    bool IsLagging() const;
     /// How many batches the last Draw took.
     int DrawCalls() const;
 

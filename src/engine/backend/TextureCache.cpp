@@ -1,9 +1,8 @@
 #include "engine/backend/TextureCache.h"
 
-#include "engine/base/Errors.h"
-
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace zembrolt {
 namespace {
@@ -20,29 +19,6 @@ bool IsBig(const Raster& raster)
 {
     return std::max(raster.Width, raster.Height) > LargestSharedSide ||
            raster.Width * raster.Height > LargestSharedArea;
-}
-
-int WidthOf(const Raster& raster)
-{
-    return std::max<int>(raster.Width, 1);
-}
-
-int HeightOf(const Raster& raster)
-{
-    return std::max<int>(raster.Height, 1);
-}
-
-/// A picture that fails is reported once and stays transparent.
-Bitmap PixelsOf(const Raster& raster)
-{
-    if (!raster.Source)
-        return Bitmap(1, 1, {255, 255, 255, 255});
-    try {
-        return raster.Source->Rasterize(WidthOf(raster), HeightOf(raster), raster.Variant);
-    } catch (const ContentError& error) {
-        ReportUncaught(error);
-        return Bitmap(WidthOf(raster), HeightOf(raster));
-    }
 }
 
 /// With its edge repeated all round, so that filtering never reaches a neighbour on the page.
@@ -83,6 +59,11 @@ std::span<const TextureRegion> TextureCache::Prepare(std::span<const Quad> quads
         _pageLimit = static_cast<std::size_t>(_usedHeight) * 3 / 2 / PageSide + 1;
         _pages.resize(std::min(_pages.size(), _pageLimit));
     }
+    if (!_vacancies.empty()) {
+        FillVacancies();
+        // Only now is it known which are opaque.
+        FindAll(quads, SIZE_MAX);
+    }
     ReleaseIdleTextures();
     return _regions;
 }
@@ -92,14 +73,16 @@ void TextureCache::Clear()
     EmptyPages();
     _pages.clear();
     _own.clear();
+    _vacancies.clear();
 }
 
 bool TextureCache::FindAll(std::span<const Quad> quads, std::size_t pageLimit)
 {
     _regions.clear();
+    _isLagging = false;
     for (const Quad& quad : quads) {
         const std::optional<TextureRegion> region =
-            IsBig(quad.Look) ? FindOwn(quad.Look) : FindShared(quad.Look, pageLimit);
+            IsBig(quad.Look) ? FindOwn(quad) : FindShared(quad.Look, pageLimit);
         if (!region)
             return false;
         _regions.push_back(*region);
@@ -116,24 +99,68 @@ std::optional<TextureRegion> TextureCache::FindShared(const Raster& raster, std:
     Shelf* const shelf = FindShelf(width + 2, height + 2, pageLimit);
     if (!shelf)
         return std::nullopt;
-    Upload(Framed(PixelsOf(raster)), shelf->Page, shelf->UsedWidth, shelf->Top);
+    _vacancies.push_back({raster, shelf->Page, {shelf->UsedWidth, shelf->Top}});
     const TextureRegion region{shelf->Page, Vec2(shelf->UsedWidth + 1, shelf->Top + 1) / Vec2(PageSide),
                                Vec2(width, height) / Vec2(PageSide)};
     shelf->UsedWidth += width + 2;
     return _shared[raster] = region;
 }
 
-TextureRegion TextureCache::FindOwn(const Raster& raster)
+TextureRegion TextureCache::FindOwn(const Quad& quad)
 {
-    OwnTexture& own = _own[raster];
-    if (!own.Texture) {
-        const Bitmap bitmap = PixelsOf(raster);
-        own.Texture = MakeTexture(bitmap.Width, bitmap.Height);
-        own.IsOpaque = std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.A == 255; });
-        Upload(bitmap, own.Texture.get(), 0, 0);
+    if (!_own.contains(quad.Look))
+        AddOwn(quad);
+    OwnTexture* own = &_own.at(quad.Look);
+    own->LastFrame = _frame;
+    if (own->Job) {
+        const auto standIn = _own.find(own->StandIn);
+        if (standIn != _own.end() && standIn->second.IsOpaque && !own->Job->IsDone()) {
+            own = &standIn->second;
+            own->LastFrame = _frame;
+            _isLagging = true;
+        } else {
+            Fill(*own, std::exchange(own->Job, std::nullopt)->TakePixels());
+        }
     }
-    own.LastFrame = _frame;
-    return {own.Texture.get(), Vec2(0), Vec2(1), own.IsOpaque};
+    own->LastCorners = quad.Corners;
+    return {own->Texture.get(), Vec2(0), Vec2(1), own->IsOpaque};
+}
+
+void TextureCache::AddOwn(const Quad& quad)
+{
+    const auto replaced = std::ranges::find_if(_own, [&](const auto& entry) {
+        const OwnTexture& old = entry.second;
+        return old.IsOpaque && old.LastFrame + 1 == _frame && old.LastCorners == quad.Corners;
+    });
+    OwnTexture own{MakeTexture(WidthOf(quad.Look), HeightOf(quad.Look))};
+    if (_mayBackdropsLag && replaced != _own.end()) {
+        own.Job = RasterJob::Start(quad.Look);
+        own.StandIn = replaced->first;
+    } else {
+        _vacancies.push_back({quad.Look});
+    }
+    _own.emplace(quad.Look, std::move(own));
+}
+
+void TextureCache::FillVacancies()
+{
+    const std::vector<Vacancy> vacancies = std::exchange(_vacancies, {});
+    std::vector<Raster> rasters(vacancies.size());
+    std::ranges::transform(vacancies, rasters.begin(), &Vacancy::Look);
+    std::vector<RasterJob> jobs = RasterJob::RunAll(rasters);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const auto& [raster, page, corner] = vacancies[i];
+        if (page)
+            Upload(Framed(jobs[i].TakePixels()), page, corner.x, corner.y);
+        else
+            Fill(_own.at(raster), jobs[i].TakePixels());
+    }
+}
+
+void TextureCache::Fill(OwnTexture& own, const Bitmap& pixels)
+{
+    own.IsOpaque = std::ranges::all_of(pixels.Pixels, [](Pixel pixel) { return pixel.A == 255; });
+    Upload(pixels, own.Texture.get(), 0, 0);
 }
 
 TextureCache::Shelf* TextureCache::FindShelf(int width, int height, std::size_t pageLimit)
@@ -156,6 +183,7 @@ TextureCache::Shelf* TextureCache::FindShelf(int width, int height, std::size_t 
 
 void TextureCache::EmptyPages()
 {
+    std::erase_if(_vacancies, [](const Vacancy& vacancy) { return vacancy.Page != nullptr; });
     _shared.clear();
     _shelves.clear();
     _usedHeight = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/RasterJob.h"
 #include "engine/backend/SdlPointer.h"
 #include "engine/render/DrawList.h"
 
@@ -22,12 +23,17 @@ struct TextureRegion {
 /// The pixels of every raster that is being drawn. Small ones share atlas pages, so that a frame takes few draw calls;
 /// when the pages are full they are emptied and filled again with what is still in use. A big one has a texture of its
 /// own, which goes soon after it was last drawn.
+///
+/// A frame waits for whatever it shows for the first time, with one exception: a backdrop that takes another's place
+/// may be made in the background, and the old one is drawn meanwhile.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    TextureCache(SDL_Renderer* renderer, bool mayBackdropsLag) : _renderer(renderer), _mayBackdropsLag(mayBackdropsLag) {}
 
     /// The region of each of a frame's quads, good until the next call.
     std::span<const TextureRegion> Prepare(std::span<const Quad> quads);
+    /// Whether the last frame got an old backdrop in place of its own.
+    bool IsLagging() const { return _isLagging; }
     void Clear();
 
 private:
@@ -47,17 +53,34 @@ private:
         SdlPointer<SDL_Texture> Texture;
         bool IsOpaque = false;
         std::uint64_t LastFrame = 0;
+        std::array<Vec2, 4> LastCorners{};
+        /// While it is made in the background, and what is drawn meanwhile.
+        std::optional<RasterJob> Job;
+        Raster StandIn;
+    };
+
+    /// A raster that has been given room, but no pixels yet.
+    struct Vacancy {
+        Raster Look;
+        /// Null for a texture of its own.
+        SDL_Texture* Page = nullptr;
+        glm::ivec2 Corner{0};
     };
 
     bool FindAll(std::span<const Quad> quads, std::size_t pageLimit);
     std::optional<TextureRegion> FindShared(const Raster& raster, std::size_t pageLimit);
-    TextureRegion FindOwn(const Raster& raster);
+    TextureRegion FindOwn(const Quad& quad);
+    void AddOwn(const Quad& quad);
+    void FillVacancies();
+    static void Fill(OwnTexture& own, const Bitmap& pixels);
     Shelf* FindShelf(int width, int height, std::size_t pageLimit);
     void EmptyPages();
     void ReleaseIdleTextures();
     SdlPointer<SDL_Texture> MakeTexture(int width, int height) const;
 
     SDL_Renderer* _renderer;
+    bool _mayBackdropsLag;
+    bool _isLagging = false;
     std::vector<SdlPointer<SDL_Texture>> _pages;
     std::size_t _pageLimit = 1;
     /// The height given to shelves, as if the pages lay one below another.
@@ -65,6 +88,7 @@ private:
     std::vector<Shelf> _shelves;
     std::unordered_map<Raster, TextureRegion, RasterHash> _shared;
     std::unordered_map<Raster, OwnTexture, RasterHash> _own;
+    std::vector<Vacancy> _vacancies;
     std::vector<TextureRegion> _regions;
     std::uint64_t _frame = 0;
 };

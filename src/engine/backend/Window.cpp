@@ -95,10 +95,12 @@ void Window::SetScreenSleepAllowed(bool isAllowed)
         SDL_DisableScreenSaver();
 }
 
-void Window::PumpEvents()
+bool Window::PumpEvents()
 {
-    for (SDL_Event event; SDL_PollEvent(&event);)
+    bool hasAny = false;
+    for (SDL_Event event; SDL_PollEvent(&event); hasAny = true)
         Handle(event);
+    return hasAny;
 }
 
 glm::ivec2 Window::PixelSize() const

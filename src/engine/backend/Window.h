@@ -32,8 +32,8 @@ public:
     void Show();
     void SetScreenSleepAllowed(bool isAllowed);
 
-    /// Queues what has happened since the last call with Input.
-    void PumpEvents();
+    /// Queues what has happened since the last call with Input. False if nothing has.
+    bool PumpEvents();
 
     /// On a dense display there are more of these than the units in which the window was sized.
     glm::ivec2 PixelSize() const;

@@ -36,9 +36,14 @@ bool Assets::Exists(std::string_view path)
 
 std::string Assets::ReadFile(std::string_view path)
 {
-    const std::ifstream file(FullPath(path), std::ios::binary);
+    return ReadFileAt(FullPath(path));
+}
+
+std::string Assets::ReadFileAt(const std::filesystem::path& fullPath)
+{
+    const std::ifstream file(fullPath, std::ios::binary);
     if (!file)
-        throw ContentError(fmt::format("{}: the file is missing or cannot be read", FullPath(path).string()));
+        throw ContentError(fmt::format("{}: the file is missing or cannot be read", fullPath.string()));
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();

@@ -14,6 +14,8 @@ public:
 
     static bool Exists(std::string_view path);
     static std::string ReadFile(std::string_view path);
+    /// Takes what FullPath gave. It alone may be called on any thread.
+    static std::string ReadFileAt(const std::filesystem::path& fullPath);
     static JsonValue ReadJsonFile(std::string_view path);
 
     /// The files with that ending at any depth under a folder, sorted, relative to it and without the ending.

@@ -12,6 +12,8 @@ namespace zembrolt {
 namespace {
 
 constexpr int IconSize = 128;
+constexpr int StillFramesBeforeRest = 30;
+constexpr int FramesBetweenLooksAtRest = 4;
 
 EngineOptions ForRealDevice(EngineOptions options)
 {
@@ -71,12 +73,12 @@ bool Application::RunUntil(const std::function<bool()>& condition)
 
 void Application::RunFrame(double realSeconds)
 {
-    _window.PumpEvents();
+    _stillFrames = _window.PumpEvents() ? 0 : _stillFrames + 1;
     const glm::ivec2 size = _window.PixelSize();
     Screen::SetPixelSize(size.x, size.y);
     _run.RunFrame(realSeconds);
     _window.SetScreenSleepAllowed(Device::IsScreenSleepAllowed());
-    if (_window.IsVisible())
+    if (_window.IsVisible() && (_stillFrames < StillFramesBeforeRest || _stillFrames % FramesBetweenLooksAtRest == 0))
         RunGuarded([this] { Draw(); });
 }
 
@@ -85,8 +87,9 @@ void Application::Draw()
     if (_window.TakeDeviceReset())
         _renderer.ForgetTextures();
     _next.Build();
-    if (!_window.TakeRedrawRequest() && _next == _shown)
+    if (!_window.TakeRedrawRequest() && !_renderer.IsLagging() && _next == _shown)
         return;
+    _stillFrames = 0;
     std::swap(_next, _shown);
     _renderer.Draw(_shown);
     _renderer.Present();

@@ -19,10 +19,13 @@ std::optional<float> AsRestingScale(float scale)
     return nearest > 0 && std::abs(scale - nearest) < 1e-4f ? std::optional(nearest) : std::nullopt;
 }
 
-/// The next power of the square root of 2, from a half upwards. An overshoot of a tenth keeps the step below it.
+/// A half, or else the next power of the square root of 2 from 1 upwards. An overshoot of a tenth keeps the step below
+/// it. There is none between a half and 1, since a popup that grows would pay for all its pictures at each.
 float StepAbove(float scale)
 {
-    float step = 0.5f;
+    if (scale <= 0.5f)
+        return 0.5f;
+    float step = 1;
     while (step * 1.12f < scale && step < 8)
         step *= std::numbers::sqrt2_v<float>;
     return step;

@@ -38,7 +38,8 @@ class Picture {
 public:
     virtual ~Picture() = default;
 
-    /// What a variant means is up to the kind of picture; 0 is the picture as it is.
+    /// What a variant means is up to the kind of picture; 0 is the picture as it is. It is called on any
+    /// thread, and on several at once.
     virtual Bitmap Rasterize(int width, int height, std::uint32_t variant) const = 0;
 };
 

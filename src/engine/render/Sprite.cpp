@@ -82,9 +82,9 @@ Pixel Apply(PackedEffect effect, Pixel pixel)
 
 class Sprite::Data final : public Picture {
 public:
-    Data(std::string_view path, const Recolor& recolor) : Path(path), _recolor(recolor)
+    Data(std::string_view path, const Recolor& recolor) : Path(path), _file(Assets::FullPath(FileOf(path))), _recolor(recolor)
     {
-        const std::string svg = Assets::ReadFile(FileOf(path));
+        const std::string svg = Assets::ReadFileAt(_file);
         const std::string_view tag = RootTag(svg);
         if (tag.empty() || svg.rfind("</svg>") == std::string::npos)
             Fail("svg", "a whole <svg> element");
@@ -131,7 +131,7 @@ private:
     /// The text is read anew each time: that is rare, and keeping every picture's would cost megabytes.
     std::string TextAt(int width, int height) const
     {
-        std::string svg = Assets::ReadFile(FileOf(Path));
+        std::string svg = Assets::ReadFileAt(_file);
         const std::string_view tag = RootTag(svg);
         if (tag.empty())
             Fail("svg", "a whole <svg> element");
@@ -143,6 +143,7 @@ private:
         return svg;
     }
 
+    std::string _file;
     Recolor _recolor;
 };
 

@@ -34,6 +34,7 @@ public:
     float Kerning(char32_t left, char32_t right) const;
     /// The box around the ink, from the pen's place.
     Rect Bounds(char32_t code) const;
+    /// It alone may be called on any thread.
     GlyphCoverage Render(char32_t code) const;
 
 private:

@@ -46,8 +46,7 @@ Glyph::Stamp Glyph::StampAt(float size, float outline, int phase) const
 
 Bitmap Glyph::Rasterize(int width, int height, std::uint32_t variant) const
 {
-    if (!_field)
-        _field.emplace(_face.Render(_code));
+    std::call_once(_isFieldMade, [this] { _field.emplace(_face.Render(_code)); });
     const auto shape = std::bit_cast<Shape>(variant);
     const float size = shape.SizeInPixels();
     const float growth = shape.Growth();

@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 #include "engine/text/DistanceField.h"
 
+#include <mutex>
 #include <optional>
 
 namespace zembrolt {
@@ -39,6 +40,7 @@ private:
     char32_t _code;
     float _advance;
     Rect _bounds;
+    mutable std::once_flag _isFieldMade;
     mutable std::optional<DistanceField> _field;
 };
 
