@@ -11,6 +11,8 @@
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <latch>
+
 namespace zembrolt {
 namespace {
 
@@ -280,6 +282,38 @@ TEST_F(RenderTest, ABigPictureIsKeptThroughAShortAbsenceOnly)
     EXPECT_EQ(drawAfter(5), 1);
     EXPECT_EQ(drawAfter(300), 2);
     EXPECT_EQ(renderer.ReadPixels().At(4, 8), Red);
+}
+
+TEST_F(RenderTest, AnOldBackdropStandsInUntilTheNewOneIsMade)
+{
+    struct Backdrop final : Picture {
+        Bitmap Rasterize(int width, int height, std::uint32_t isBlue) const override
+        {
+            if (isBlue)
+                MayFinish.wait();
+            return {width, height, isBlue ? Blue : Red};
+        }
+        std::latch MayFinish{1};
+    } picture;
+    Screen::SetPixelSize(9, 16);
+    AddOnWhite("");
+    DrawList list = List();
+    Renderer renderer(9, 16, true);
+    const auto draw = [&](bool isBlue) {
+        list.Quads.front().Look = {&picture, 600, 600, isBlue};
+        renderer.Draw(list);
+        return renderer.ReadPixels().At(4, 8);
+    };
+
+    EXPECT_EQ(draw(false), Red);
+    EXPECT_FALSE(renderer.IsLagging());
+    for (int frame = 0; frame < 200; ++frame)
+        EXPECT_EQ(draw(true), Red);
+    EXPECT_TRUE(renderer.IsLagging());
+    picture.MayFinish.count_down();
+    while (renderer.IsLagging())
+        draw(true);
+    EXPECT_EQ(renderer.ReadPixels().At(4, 8), Blue);
 }
 
 TEST_F(RenderTest, PicturesStayRightWhenTheAtlasFillsUp)

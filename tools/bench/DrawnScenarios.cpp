@@ -2,6 +2,7 @@
 #include "Scenarios.h"
 #include "Veteran.h"
 
+#include "engine/backend/OpenAlOutput.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/SdlPointer.h"
 #include "engine/backend/Window.h"
@@ -14,16 +15,29 @@
 namespace zembrolt {
 namespace {
 
-/// A window that shows the scene as the game's own does, and tells what that took.
+/// A window and sound like the game's own, for a game on the harness.
 class BenchWindow {
 public:
-    BenchWindow() : _window("Benchmark", BenchScreen), _renderer(&_window.Native()) { _window.Show(); }
+    BenchWindow() : _window("Benchmark", BenchScreen), _renderer(&_window.Native())
+    {
+        _window.Show();
+        Audio::SetOutput(OpenAlOutput::OpenDevice());
+    }
 
     /// All that is our own work: the list, the rasterising of what is new, and handing it over to SDL.
     void Draw()
     {
         _list.Build();
         _renderer.Draw(_list);
+    }
+    bool DrawIfChanged()
+    {
+        std::swap(_list, _previous);
+        _list.Build();
+        if (_list == _previous && !_renderer.IsLagging())
+            return false;
+        _renderer.Draw(_list);
+        return true;
     }
     void Present() { _renderer.Present(); }
     void Show()
@@ -40,6 +54,7 @@ private:
     Window _window;
     Renderer _renderer;
     DrawList _list;
+    DrawList _previous;
 };
 
 /// The floor for drawing: quads in the same places, blended from one small texture in one call.
@@ -80,26 +95,33 @@ private:
     std::vector<SDL_Vertex> _vertices;
 };
 
-/// Draws each of the player's frames, and keeps the longest that our own work took.
+/// Draws each of the player's frames, and keeps the longest that our own work took. The wall clock includes waiting for
+/// other threads, but also for other programs.
 class LongestFrame {
 public:
-    LongestFrame(Veteran& player, BenchWindow& display)
+    struct Times {
+        double Wall = 0;
+        double MainThread = 0;
+    };
+
+    LongestFrame(Veteran& player, BenchWindow& window)
     {
-        display.Show();
-        player.SetFrame([this, &player, &display] {
-            const Stopwatch wall(Stopwatch::Wall);
+        window.Show();
+        player.SetFrame([this, &player, &window] {
+            const Stopwatch wall(Stopwatch::Wall), thread;
             player.Game().RunFrames();
-            display.Draw();
-            _longest = std::max(_longest, wall.Elapsed());
-            display.Present();
+            const bool isDrawn = window.DrawIfChanged();
+            _longest = {std::max(_longest.Wall, wall.Elapsed()), std::max(_longest.MainThread, thread.Elapsed())};
+            if (isDrawn)
+                window.Present();
         });
     }
 
     /// Since the last call.
-    double Take() { return std::exchange(_longest, 0); }
+    Times Take() { return std::exchange(_longest, {}); }
 
 private:
-    double _longest = 0;
+    Times _longest;
 };
 
 } // namespace
@@ -107,14 +129,14 @@ private:
 Figures BigBattle(const Launch& launch)
 {
     Veteran player(launch.DataFolder);
-    BenchWindow display;
-    BareLoop bare(display.Sdl());
+    BenchWindow window;
+    BareLoop bare(window.Sdl());
     player.Tap("startBattleButton");
     for (int frame = 0; frame < 8 * 60; ++frame) {
         player.FillSides(50);
         player.RunFrame();
     }
-    display.Show();
+    window.Show();
 
     Samples own, wall, cpu, bareWall, bareCpu, calls, quads;
     double spawns = 0;
@@ -122,16 +144,16 @@ Figures BigBattle(const Launch& launch)
         const Stopwatch frameWall(Stopwatch::Wall), frameCpu(Stopwatch::AllThreads), ownCpu;
         spawns += player.FillSides(50);
         player.RunFrame();
-        display.Draw();
+        window.Draw();
         own.Add(ownCpu.Elapsed());
-        display.Present();
+        window.Present();
         wall.Add(frameWall.Elapsed());
         cpu.Add(frameCpu.Elapsed());
-        calls.Add(display.DrawCalls());
-        quads.Add(display.List().Quads.size());
+        calls.Add(window.DrawCalls());
+        quads.Add(window.List().Quads.size());
 
         if (frame % 3 == 0) {
-            bare.Place(display.List());
+            bare.Place(window.List());
             const Stopwatch floorWall(Stopwatch::Wall), floorCpu(Stopwatch::AllThreads);
             bare.Show();
             bareWall.Add(floorWall.Elapsed());
@@ -152,13 +174,15 @@ Figures BigBattle(const Launch& launch)
 Figures Popups(const Launch& launch)
 {
     Veteran player(launch.DataFolder);
-    BenchWindow display;
-    LongestFrame longest(player, display);
+    BenchWindow window;
+    LongestFrame longest(player, window);
     Figures figures;
     const auto open = [&](const std::string& name, std::string_view button, double seconds = 0.6) {
         longest.Take();
         player.Tap(button, seconds);
-        figures[name + "_longest_frame_ms"] = longest.Take();
+        const LongestFrame::Times times = longest.Take();
+        figures["wall_" + name + "_ms"] = times.Wall;
+        figures["main_thread_" + name + "_ms"] = times.MainThread;
     };
     const auto visit = [&](const std::string& name, std::string_view button) {
         open(name, button);
@@ -177,25 +201,31 @@ Figures Popups(const Launch& launch)
     open("battle", "startBattleButton");
     open("pause", "pauseButton");
     open("result", "quitBattleButton", 2);
+    figures["above_empty_window_MB"] = ResidentMegabytes() - EmptyWindowMegabytes();
     return figures;
 }
 
 Figures Evolving(const Launch& launch)
 {
     Veteran player(launch.DataFolder);
-    BenchWindow display;
-    LongestFrame longest(player, display);
-    Samples evolutions;
-    player.Tap("universeInfoButton");
-    for (int era = 0; era < 5; ++era) {
+    BenchWindow window;
+    LongestFrame longest(player, window);
+    Samples wall, mainThread;
+    const auto change = [&](std::string_view button, double seconds) {
         longest.Take();
-        player.Tap("upgradeButton", 3);
-        evolutions.Add(longest.Take());
-    }
-    player.Tap("travelButton", 1);
-    return {{"longest_frame_median_ms", evolutions.Median()},
-            {"longest_frame_worst_ms", evolutions.Worst()},
-            {"travel_longest_frame_ms", longest.Take()}};
+        player.Tap(button, seconds);
+        const LongestFrame::Times times = longest.Take();
+        wall.Add(times.Wall);
+        mainThread.Add(times.MainThread);
+    };
+    player.Tap("universeInfoButton");
+    for (int era = 0; era < 5; ++era)
+        change("upgradeButton", 3);
+    change("travelButton", 1);
+    return {{"wall_median_ms", wall.Median()},
+            {"wall_worst_ms", wall.Worst()},
+            {"main_thread_median_ms", mainThread.Median()},
+            {"main_thread_worst_ms", mainThread.Worst()}};
 }
 
 /// Battles and a round of the popups, over and over, through all twelve eras in the first six hours. A frame is drawn
@@ -204,29 +234,29 @@ Figures TenHours(const Launch& launch)
 {
     constexpr double Hour = 3600;
     constexpr int FramesBetweenDraws = 30 * 60;
-    const double floor = RunBeside("zembrolt-empty-window").at("resident_MB");
+    const double floor = EmptyWindowMegabytes();
     Veteran player(launch.DataFolder);
-    BenchWindow display;
+    BenchWindow window;
     player.SetFrame([&] {
         player.Game().RunFrames();
         if (Time::Frame() % FramesBetweenDraws == 0)
-            display.Show();
+            window.Show();
     });
 
     Figures figures{{"empty_window_MB", floor}};
     for (int halfHour = 1; halfHour <= 20; ++halfHour) {
         for (const char* const button : {"resourcesButton", "universeInfoButton", "shopButton", "chestsButton"}) {
             player.Tap(button);
-            display.Show();
+            window.Show();
             player.Tap("closeButton");
         }
         while (Time::RealNow() < halfHour * Hour / 2)
             player.FightBattle();
         player.SkipEra();
         if (halfHour % 4 == 0)
-            figures[fmt::format("hour_{:02}_above_empty_MB", halfHour / 2)] = ResidentMegabytes() - floor;
+            figures[fmt::format("hour_{:02}_above_empty_window_MB", halfHour / 2)] = ResidentMegabytes() - floor;
     }
-    figures["peak_above_empty_MB"] = PeakResidentMegabytes() - floor;
+    figures["peak_above_empty_window_MB"] = PeakResidentMegabytes() - floor;
     return figures;
 }
 

@@ -18,8 +18,8 @@ namespace {
 class RealGame {
 public:
     explicit RealGame(const Launch& launch)
-        : _application(ZembroltGame(),
-                       {.AssetsFolder = BenchOptions({}).AssetsFolder, .DataFolder = launch.DataFolder}, BenchScreen)
+        : _application(ZembroltGame(), {.AssetsFolder = BenchOptions({}).AssetsFolder, .DataFolder = launch.DataFolder},
+                       BenchScreen)
     {
     }
 
@@ -83,7 +83,7 @@ Figures Start(const Launch& launch)
 
 Figures Idle(const Launch& launch)
 {
-    const double floor = RunBeside("zembrolt-empty-window").at("resident_MB");
+    const double floor = EmptyWindowMegabytes();
     RealGame game(launch);
     Figures figures;
     game.WaitFor("startBattleButton");

@@ -18,8 +18,8 @@ struct Launch {
 /// What one run has measured. A name ends with its unit.
 using Figures = std::map<std::string, double>;
 
-/// Runs a program from this one's folder, and reads the figures that it prints. Throws if it fails.
-Figures RunBeside(const std::string& program, std::vector<std::string> arguments = {});
+/// The floor for memory, which a program of its own measures now.
+double EmptyWindowMegabytes();
 
 // Without a display.
 

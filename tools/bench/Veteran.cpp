@@ -62,7 +62,7 @@ void SaveVeteran(const std::filesystem::path& dataFolder)
     save("EnemyBattleDataManager", R"({"WaveIndex":5,"WaveDifficulty":5})");
     save("UserUserProgressDataManager", R"({"Level":2,"MaxProgress":1000})");
     save("CurrenciesDataManager", R"({"CurrencyDataItems":[{"ProgressType":0,"Currency":"1000000000000000000"},)"
-                                  R"({"ProgressType":1,"Currency":"100000"}]})");
+                                  R"({"ProgressType":1,"Currency":"1000000000000000000"}]})");
 }
 
 Veteran::Veteran(const std::filesystem::path& dataFolder) : _game(ZembroltGame(), BenchOptions(dataFolder))
@@ -110,7 +110,8 @@ int Veteran::FillSides(int unitsPerSide)
     const PlayerBattleManager& player = _managers->PlayerBattle;
     for (const bool isAllie : {true, false}) {
         while (std::ssize(_managers->Units.Side(isAllie)) < unitsPerSide) {
-            const WarriorType type = BattleTypeUtil::WarriorTypes[_unitsFielded++ % BattleTypeUtil::WarriorTypes.size()];
+            const WarriorType type =
+                BattleTypeUtil::WarriorTypes[_unitsFielded++ % BattleTypeUtil::WarriorTypes.size()];
             const WarriorUnitData unit{player.CurrentUniverse(), player.CurrentCulture(), type, isAllie};
             while (!_battlefield->GenerateWarrior(unit, isAllie ? BattleType::Protection : BattleType::Invasion))
                 _managers->BattleResources.IncreaseEnergy();

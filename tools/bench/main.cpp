@@ -6,12 +6,13 @@
 #include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <sstream>
 
 namespace zembrolt {
@@ -26,10 +27,36 @@ struct Scenario {
 };
 
 constexpr Scenario AllScenarios[] = {
-    {"BigBattle", BigBattle, 3}, {"Throng", Throng, 3},       {"OrdinaryBattle", OrdinaryBattle, 3},
+    {"BigBattle", BigBattle, 3}, {"Throng", Throng, 3},     {"OrdinaryBattle", OrdinaryBattle, 3},
     {"Idle", Idle, 1},           {"Start", Start, 5},       {"Popups", Popups, 3},
     {"Evolving", Evolving, 1},   {"TenHours", TenHours, 1}, {"Disk", Disk, 1},
 };
+
+/// Runs a program from this one's folder, and reads the figures that it prints. Throws if it fails.
+Figures RunBeside(const std::string& program, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const TemporaryFolder folder;
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, folder.Write("figures", "").c_str(), O_WRONLY, 0);
+    pid_t child = 0;
+    int status = posix_spawn(&child, argv[0], &output, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&output);
+    if (status != 0 || waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error(program + " did not run to its end");
+
+    Figures figures;
+    std::istringstream lines(folder.Read("figures"));
+    for (std::string name; lines >> name;)
+        lines >> figures[name];
+    return figures;
+}
 
 void MeasureInNewProcess(benchmark::State& state, const char* name)
 try {
@@ -80,29 +107,9 @@ public:
 
 } // namespace
 
-Figures RunBeside(const std::string& program, std::vector<std::string> arguments)
+double EmptyWindowMegabytes()
 {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    const TemporaryFolder folder;
-    posix_spawn_file_actions_t output;
-    posix_spawn_file_actions_init(&output);
-    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, folder.Write("figures", "").c_str(), O_WRONLY, 0);
-    pid_t child = 0;
-    int status = posix_spawn(&child, argv[0], &output, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&output);
-    if (status != 0 || waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error(program + " did not run to its end");
-
-    Figures figures;
-    std::istringstream lines(folder.Read("figures"));
-    for (std::string name; lines >> name;)
-        lines >> figures[name];
-    return figures;
+    return RunBeside("zembrolt-empty-window", {}).at("resident_MB");
 }
 
 } // namespace zembrolt

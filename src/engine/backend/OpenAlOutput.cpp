@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -55,8 +56,8 @@ struct OpenAlOutput::Context {
     {
         if (!device)
             return nullptr;
-        std::vector<ALCint> attributes{ALC_FREQUENCY,           SampleRate, ALC_HRTF_SOFT, ALC_FALSE,
-                                       ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+        std::vector<ALCint> attributes{ALC_FREQUENCY,           SampleRate, ALC_HRTF_SOFT,           ALC_FALSE,
+                                       ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,   ALC_MAX_AUXILIARY_SENDS, 0};
         if (isLoopback)
             attributes.insert(attributes.end(),
                               {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});

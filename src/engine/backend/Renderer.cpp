@@ -80,15 +80,14 @@ struct Renderer::State {
             Flush();
             Batch = key;
         }
-        const int first = static_cast<int>(Vertices.size());
-        for (const int corner : {0, 1, 2, 0, 2, 3})
-            Indices.push_back(first + corner);
+        std::array<SDL_Vertex, 4> vertices;
         for (std::size_t i = 0; i < quad.Corners.size(); ++i) {
             const Vec2 uv = region.Corner + region.Size * quad.Uvs[i];
-            Vertices.push_back({{quad.Corners[i].x, quad.Corners[i].y},
-                                {quad.Tint.R, quad.Tint.G, quad.Tint.B, quad.Tint.A},
-                                {uv.x, uv.y}});
+            vertices[i] = {{quad.Corners[i].x, quad.Corners[i].y},
+                           {quad.Tint.R, quad.Tint.G, quad.Tint.B, quad.Tint.A},
+                           {uv.x, uv.y}};
         }
+        Vertices.push_back(vertices);
     }
 
     void Flush()
@@ -100,11 +99,12 @@ struct Renderer::State {
         const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
         SDL_RenderSetClipRect(Sdl.get(), &clip);
         SDL_SetTextureBlendMode(Batch.Texture, Batch.IsOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const int result =
-            SDL_RenderGeometry(Sdl.get(), Batch.Texture, Vertices.data(), static_cast<int>(Vertices.size()),
-                               Indices.data(), static_cast<int>(Indices.size()));
+        const int count = static_cast<int>(Vertices.size());
+        for (int first = 4 * static_cast<int>(Indices.size()); first < 4 * count; first += 4)
+            Indices.push_back({first, first + 1, first + 2, first, first + 2, first + 3});
+        const int result = SDL_RenderGeometry(Sdl.get(), Batch.Texture, Vertices.front().data(), 4 * count,
+                                              Indices.front().data(), 6 * count);
         Vertices.clear();
-        Indices.clear();
         ++DrawCalls;
         if (result != 0)
             FailSdl("Cannot draw");
@@ -121,8 +121,9 @@ struct Renderer::State {
     SdlPointer<SDL_Renderer> Sdl;
     std::optional<TextureCache> Textures;
     BatchKey Batch;
-    std::vector<SDL_Vertex> Vertices;
-    std::vector<int> Indices;
+    std::vector<std::array<SDL_Vertex, 4>> Vertices;
+    /// Two triangles for each quad. They are the same in every batch, so the list only ever grows.
+    std::vector<std::array<int, 6>> Indices;
     int DrawCalls = 0;
 };
 
@@ -131,9 +132,9 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay) : _state(std::make_
     _state->Adopt(SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0), true);
 }
 
-Renderer::Renderer(int width, int height) : _state(std::make_unique<State>())
+Renderer::Renderer(int width, int height, bool mayBackdropsLag) : _state(std::make_unique<State>())
 {
-    _state->Adopt(_state->Offscreen.emplace(width, height).MakeRenderer(), false);
+    _state->Adopt(_state->Offscreen.emplace(width, height).MakeRenderer(), mayBackdropsLag);
 }
 
 Renderer::~Renderer() = default;

@@ -23,7 +23,7 @@ public:
     /// Draws in a window, which must outlive it.
     explicit Renderer(SDL_Window* window, bool waitsForDisplay = false);
     /// Draws into memory, at a fixed size in pixels. It needs no display and starts SDL's video by itself.
-    Renderer(int width, int height);
+    Renderer(int width, int height, bool mayBackdropsLag = false);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -35,7 +35,7 @@ public:
     void Draw(const DrawList& list);
     void Present();
     /// Whether the last Draw kept an old backdrop while the new one is being made, so that the same list is worth
-    /// drawing again. It happens only in a window: what is drawn into memory is always complete.
+    /// drawing again. It may happen in any window, but in memory only if it was allowed.
     bool IsLagging() const;
     /// How many batches the last Draw took.
     int DrawCalls() const;

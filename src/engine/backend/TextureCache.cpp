@@ -7,18 +7,40 @@
 namespace zembrolt {
 namespace {
 
-constexpr int PageSide = 2048;
 constexpr int LargestSharedSide = 1024;
 constexpr int LargestSharedArea = 400 * 400;
 constexpr int ShelfStep = 8;
-/// A texture of its own outlasts so many frames that do not draw it, while all such together stay within the area.
+/// A texture of its own outlasts so many frames that do not draw it, while all such together stay within the area,
+/// which is less than a backdrop takes.
 constexpr std::uint64_t IdleFrames = 120;
-constexpr std::size_t LargestIdleArea = 1024 * 1024;
+constexpr std::size_t LargestIdleArea = 640 * 640;
+
+/// One page should hold a popup and what lies behind it. Without a graphics card it is most of the game's memory.
+int PageSideFor(SDL_Renderer* renderer)
+{
+    constexpr int largestSmallScreen = 600 * 1080;
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    return size.x * size.y <= largestSmallScreen ? 1536 : 2048;
+}
 
 bool IsBig(const Raster& raster)
 {
     return std::max(raster.Width, raster.Height) > LargestSharedSide ||
            raster.Width * raster.Height > LargestSharedArea;
+}
+
+/// Whether each of the raster's pixels falls on one of the screen's.
+bool LiesPixelOnPixel(const Quad& quad)
+{
+    constexpr float tolerance = 0.01f;
+    const Vec2 size(quad.Look.Width, quad.Look.Height);
+    const Vec2 origin = glm::round(quad.Corners[0] - quad.Uvs[0] * size);
+    for (std::size_t i = 0; i < quad.Corners.size(); ++i) {
+        if (glm::distance(quad.Corners[i], origin + quad.Uvs[i] * size) > tolerance)
+            return false;
+    }
+    return true;
 }
 
 /// With its edge repeated all round, so that filtering never reaches a neighbour on the page.
@@ -43,6 +65,11 @@ void Upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top)
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer, bool mayBackdropsLag)
+    : _renderer(renderer), _pageSide(PageSideFor(renderer)), _mayBackdropsLag(mayBackdropsLag)
+{
+}
+
 std::size_t TextureCache::RasterHash::operator()(const Raster& raster) const
 {
     const std::uint64_t look = std::uint64_t{raster.Variant} << 32 | std::uint64_t{raster.Width} << 16 | raster.Height;
@@ -50,22 +77,27 @@ std::size_t TextureCache::RasterHash::operator()(const Raster& raster) const
 }
 
 std::span<const TextureRegion> TextureCache::Prepare(std::span<const Quad> quads)
-{
+try {
     ++_frame;
     if (!FindAll(quads, _pageLimit)) {
         EmptyPages();
         FindAll(quads, SIZE_MAX);
         // Leaves room to spare, or the pages would soon have to be filled all over again.
-        _pageLimit = static_cast<std::size_t>(_usedHeight) * 3 / 2 / PageSide + 1;
+        _pageLimit = static_cast<std::size_t>(_usedHeight) * 6 / 5 / _pageSide + 1;
         _pages.resize(std::min(_pages.size(), _pageLimit));
     }
     if (!_vacancies.empty()) {
         FillVacancies();
-        // Only now is it known which are opaque.
+        // Only now do the big ones have their textures.
         FindAll(quads, SIZE_MAX);
     }
+    ChooseFilters();
     ReleaseIdleTextures();
     return _regions;
+} catch (...) {
+    // Or rasters that have their room but not their pixels would pass for made.
+    Clear();
+    throw;
 }
 
 void TextureCache::Clear()
@@ -80,9 +112,14 @@ bool TextureCache::FindAll(std::span<const Quad> quads, std::size_t pageLimit)
 {
     _regions.clear();
     _isLagging = false;
+    const Raster* previous = nullptr;
+    std::optional<TextureRegion> region;
     for (const Quad& quad : quads) {
-        const std::optional<TextureRegion> region =
-            IsBig(quad.Look) ? FindOwn(quad) : FindShared(quad.Look, pageLimit);
+        if (IsBig(quad.Look))
+            region = FindOwn(quad);
+        else if (!previous || quad.Look != *previous)
+            region = FindShared(quad.Look, pageLimit);
+        previous = &quad.Look;
         if (!region)
             return false;
         _regions.push_back(*region);
@@ -100,8 +137,8 @@ std::optional<TextureRegion> TextureCache::FindShared(const Raster& raster, std:
     if (!shelf)
         return std::nullopt;
     _vacancies.push_back({raster, shelf->Page, {shelf->UsedWidth, shelf->Top}});
-    const TextureRegion region{shelf->Page, Vec2(shelf->UsedWidth + 1, shelf->Top + 1) / Vec2(PageSide),
-                               Vec2(width, height) / Vec2(PageSide)};
+    const TextureRegion region{shelf->Page, Vec2(shelf->UsedWidth + 1, shelf->Top + 1) / Vec2(_pageSide),
+                               Vec2(width, height) / Vec2(_pageSide)};
     shelf->UsedWidth += width + 2;
     return _shared[raster] = region;
 }
@@ -123,6 +160,8 @@ TextureRegion TextureCache::FindOwn(const Quad& quad)
         }
     }
     own->LastCorners = quad.Corners;
+    if (!LiesPixelOnPixel(quad))
+        own->LastStretchedFrame = _frame;
     return {own->Texture.get(), Vec2(0), Vec2(1), own->IsOpaque};
 }
 
@@ -132,14 +171,12 @@ void TextureCache::AddOwn(const Quad& quad)
         const OwnTexture& old = entry.second;
         return old.IsOpaque && old.LastFrame + 1 == _frame && old.LastCorners == quad.Corners;
     });
-    OwnTexture own{MakeTexture(WidthOf(quad.Look), HeightOf(quad.Look))};
     if (_mayBackdropsLag && replaced != _own.end()) {
-        own.Job = RasterJob::Start(quad.Look);
-        own.StandIn = replaced->first;
+        _own.emplace(quad.Look, OwnTexture{.Job = RasterJob::Start(quad.Look), .StandIn = replaced->first});
     } else {
+        _own.emplace(quad.Look, OwnTexture());
         _vacancies.push_back({quad.Look});
     }
-    _own.emplace(quad.Look, std::move(own));
 }
 
 void TextureCache::FillVacancies()
@@ -157,8 +194,9 @@ void TextureCache::FillVacancies()
     }
 }
 
-void TextureCache::Fill(OwnTexture& own, const Bitmap& pixels)
+void TextureCache::Fill(OwnTexture& own, const Bitmap& pixels) const
 {
+    own.Texture = MakeTexture(pixels.Width, pixels.Height);
     own.IsOpaque = std::ranges::all_of(pixels.Pixels, [](Pixel pixel) { return pixel.A == 255; });
     Upload(pixels, own.Texture.get(), 0, 0);
 }
@@ -167,17 +205,17 @@ TextureCache::Shelf* TextureCache::FindShelf(int width, int height, std::size_t 
 {
     const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : _shelves) {
-        if (shelf.Height >= height && shelf.Height <= shelfHeight * 3 / 2 && shelf.UsedWidth + width <= PageSide)
+        if (shelf.Height >= height && shelf.Height <= shelfHeight * 3 / 2 && shelf.UsedWidth + width <= _pageSide)
             return &shelf;
     }
-    const bool needsNextPage = _usedHeight % PageSide + shelfHeight > PageSide;
-    const std::size_t page = _usedHeight / PageSide + needsNextPage;
+    const bool needsNextPage = _usedHeight % _pageSide + shelfHeight > _pageSide;
+    const std::size_t page = _usedHeight / _pageSide + needsNextPage;
     if (page >= pageLimit)
         return nullptr;
     if (page == _pages.size())
-        _pages.push_back(MakeTexture(PageSide, PageSide));
-    const int top = needsNextPage ? 0 : _usedHeight % PageSide;
-    _usedHeight = static_cast<int>(page) * PageSide + top + shelfHeight;
+        _pages.push_back(MakeTexture(_pageSide, _pageSide));
+    const int top = needsNextPage ? 0 : _usedHeight % _pageSide;
+    _usedHeight = static_cast<int>(page) * _pageSide + top + shelfHeight;
     return &_shelves.emplace_back(Shelf{_pages[page].get(), top, shelfHeight});
 }
 
@@ -187,6 +225,21 @@ void TextureCache::EmptyPages()
     _shared.clear();
     _shelves.clear();
     _usedHeight = 0;
+}
+
+/// Filtering changes nothing in a picture that lies pixel on pixel, and without a graphics card it is the dearest part.
+void TextureCache::ChooseFilters()
+{
+    for (const auto& [raster, own] : _own) {
+        const SDL_ScaleMode wanted = own.LastStretchedFrame == _frame ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        SDL_ScaleMode present = wanted;
+        SDL_GetTextureScaleMode(own.Texture.get(), &present);
+        if (own.LastFrame != _frame || present == wanted)
+            continue;
+        SDL_SetTextureScaleMode(own.Texture.get(), wanted);
+        // SDL binds the texture to do that, and would go on believing that the previous one is bound.
+        SDL_GL_UnbindTexture(own.Texture.get());
+    }
 }
 
 void TextureCache::ReleaseIdleTextures()

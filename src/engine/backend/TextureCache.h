@@ -28,7 +28,7 @@ struct TextureRegion {
 /// may be made in the background, and the old one is drawn meanwhile.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, bool mayBackdropsLag) : _renderer(renderer), _mayBackdropsLag(mayBackdropsLag) {}
+    TextureCache(SDL_Renderer* renderer, bool mayBackdropsLag);
 
     /// The region of each of a frame's quads, good until the next call.
     std::span<const TextureRegion> Prepare(std::span<const Quad> quads);
@@ -54,6 +54,8 @@ private:
         bool IsOpaque = false;
         std::uint64_t LastFrame = 0;
         std::array<Vec2, 4> LastCorners{};
+        /// The last frame in which it did not lie pixel on pixel.
+        std::uint64_t LastStretchedFrame = 0;
         /// While it is made in the background, and what is drawn meanwhile.
         std::optional<RasterJob> Job;
         Raster StandIn;
@@ -72,13 +74,15 @@ private:
     TextureRegion FindOwn(const Quad& quad);
     void AddOwn(const Quad& quad);
     void FillVacancies();
-    static void Fill(OwnTexture& own, const Bitmap& pixels);
+    void Fill(OwnTexture& own, const Bitmap& pixels) const;
     Shelf* FindShelf(int width, int height, std::size_t pageLimit);
     void EmptyPages();
+    void ChooseFilters();
     void ReleaseIdleTextures();
     SdlPointer<SDL_Texture> MakeTexture(int width, int height) const;
 
     SDL_Renderer* _renderer;
+    int _pageSide;
     bool _mayBackdropsLag;
     bool _isLagging = false;
     std::vector<SdlPointer<SDL_Texture>> _pages;

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +27,17 @@ glm::ivec2 SizeForDisplay()
     return glm::max(Shape * std::min(fits.x, fits.y), SmallestSize);
 }
 
+/// Pictures are made in big buffers and on several threads, and left to itself the allocator keeps all that room for
+/// ever. It must be told before the graphics driver starts its own threads.
+void KeepAllocatorLean()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 bool IsInvisibleDriver(std::string_view driver)
 {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
@@ -42,6 +54,7 @@ std::string KeyName(SDL_Keycode key)
 
 Window::Video::Video()
 {
+    KeepAllocatorLean();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Each press arrives once, as what it is.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -101,6 +114,11 @@ bool Window::PumpEvents()
     for (SDL_Event event; SDL_PollEvent(&event); hasAny = true)
         Handle(event);
     return hasAny;
+}
+
+void Window::WaitForEvent(std::chrono::milliseconds longest)
+{
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
 }
 
 glm::ivec2 Window::PixelSize() const

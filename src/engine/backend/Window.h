@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Picture.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,8 @@ public:
 
     /// Queues what has happened since the last call with Input. False if nothing has.
     bool PumpEvents();
+    /// Sleeps until something happens, or for that long.
+    void WaitForEvent(std::chrono::milliseconds longest);
 
     /// On a dense display there are more of these than the units in which the window was sized.
     glm::ivec2 PixelSize() const;

@@ -1,6 +1,7 @@
 #include "engine/host/Application.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/services/Device.h"
@@ -13,7 +14,9 @@ namespace {
 
 constexpr int IconSize = 128;
 constexpr int StillFramesBeforeRest = 30;
-constexpr int FramesBetweenLooksAtRest = 4;
+constexpr std::chrono::milliseconds FrameAtRest{66};
+/// An unseen picture that keeps changing is only looked at now and then, to learn whether it has come to rest.
+constexpr int FramesBetweenUnseenLooks = 30;
 
 EngineOptions ForRealDevice(EngineOptions options)
 {
@@ -66,6 +69,8 @@ bool Application::RunUntil(const std::function<bool()>& condition)
     while (!condition()) {
         if (_window.IsCloseRequested() || _run.HasEnded())
             return false;
+        if (_stillFrames >= StillFramesBeforeRest)
+            _window.WaitForEvent(FrameAtRest);
         RunFrame(pacer.WaitForFrame(Device::FrameRate()));
     }
     return true;
@@ -73,12 +78,13 @@ bool Application::RunUntil(const std::function<bool()>& condition)
 
 void Application::RunFrame(double realSeconds)
 {
-    _stillFrames = _window.PumpEvents() ? 0 : _stillFrames + 1;
+    if (_window.PumpEvents())
+        _stillFrames = 0;
     const glm::ivec2 size = _window.PixelSize();
     Screen::SetPixelSize(size.x, size.y);
     _run.RunFrame(realSeconds);
     _window.SetScreenSleepAllowed(Device::IsScreenSleepAllowed());
-    if (_window.IsVisible() && (_stillFrames < StillFramesBeforeRest || _stillFrames % FramesBetweenLooksAtRest == 0))
+    if (_window.IsVisible() || _stillFrames > 0 || Time::Frame() % FramesBetweenUnseenLooks == 0)
         RunGuarded([this] { Draw(); });
 }
 
@@ -87,10 +93,11 @@ void Application::Draw()
     if (_window.TakeDeviceReset())
         _renderer.ForgetTextures();
     _next.Build();
-    if (!_window.TakeRedrawRequest() && !_renderer.IsLagging() && _next == _shown)
-        return;
-    _stillFrames = 0;
+    const bool isSame = !_window.TakeRedrawRequest() && !_renderer.IsLagging() && _next == _shown;
+    _stillFrames = isSame ? _stillFrames + 1 : 0;
     std::swap(_next, _shown);
+    if (isSame || !_window.IsVisible())
+        return;
     _renderer.Draw(_shown);
     _renderer.Present();
     ++_framesDrawn;

@@ -7,8 +7,8 @@
 namespace zembrolt {
 
 /// The game in a real window, with sound, the device's clock and locale, and new random numbers at each start. A
-/// frame that looks like the one before is not drawn, and a picture that has stood still for a while is not even
-/// compared in every frame, so a game at rest costs next to nothing.
+/// frame that looks like the one before is not drawn, and once the picture has stood still for a while the frames come
+/// seldom, until it changes or the player stirs. So a game at rest costs next to nothing.
 class Application {
 public:
     /// Throws NoDisplayError before it has touched the data folder.
@@ -30,7 +30,7 @@ private:
     Renderer _renderer;
     DrawList _next;
     DrawList _shown;
-    /// Since the picture last changed or anything happened in the window.
+    /// How many frames in a row have looked the same, with nothing happening in the window.
     std::int64_t _stillFrames = 0;
     std::int64_t _framesDrawn = 0;
 };

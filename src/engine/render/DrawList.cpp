@@ -103,6 +103,13 @@ private:
             return;
         for (Graphic* const graphic : _graphics)
             _items.push_back({graphic, state});
+        // Drawing pushes the scene out of the processor's caches. This fetches siblings together, not one by one.
+        for (const auto& child : node.Children()) {
+            for (const auto& component : child->Components())
+                __builtin_prefetch(component.get());
+            for (const auto& grandchild : child->Children())
+                __builtin_prefetch(&grandchild->Children());
+        }
         for (const auto& child : node.Children()) {
             if (child->IsActiveSelf())
                 Visit(*child, state);
