@@ -334,8 +334,8 @@ TEST_F(RenderTest, AWideWindowGetsBarsThatNothingDrawsOn)
     Draw();
     EXPECT_EQ(At(700, 0), Red);
     EXPECT_NE(At(740, 0), Red);
-    EXPECT_THROW(_renderer->SavePng(_assets.Path() / "no folder" / "shot.png"), std::runtime_error);
-    EXPECT_THROW(_renderer->SavePng("/dev/full"), std::runtime_error);
+    EXPECT_THROW(WritePng(_frame, _assets.Path() / "no folder" / "shot.png"), std::runtime_error);
+    EXPECT_THROW(WritePng(_frame, "/dev/full"), std::runtime_error);
 }
 
 } // namespace

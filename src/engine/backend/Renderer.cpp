@@ -188,11 +188,6 @@ Bitmap Renderer::ReadPixels() const
     return bitmap;
 }
 
-void Renderer::SavePng(const std::filesystem::path& file) const
-{
-    WritePng(ReadPixels(), file);
-}
-
 void WritePng(Bitmap bitmap, const std::filesystem::path& file)
 {
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -40,10 +40,9 @@ public:
     /// How many batches the last Draw took.
     int DrawCalls() const;
 
-    // What was drawn, between Draw and Present.
+    /// What was drawn, between Draw and Present.
 
     Bitmap ReadPixels() const;
-    void SavePng(const std::filesystem::path& file) const;
 
     /// For when the graphics device has lost them; they are made again as they are drawn.
     void ForgetTextures();

@@ -105,11 +105,6 @@ DrawContext::DrawContext(DrawList& list, const DrawState& state) : _list(list), 
     _isOnGrid = resting && map.X.y == 0 && map.Y.x == 0 && std::abs(scale.x - scale.y) < 1e-4f;
 }
 
-bool DrawContext::IsVisible(const Rect& rect) const
-{
-    return Overlap(BoundsOf(rect, _state.ToPixels), _state.Clip);
-}
-
 void DrawContext::AddSprite(Sprite sprite, const Affine& placement, Color color)
 {
     const Vec2 size = sprite.Size();

@@ -15,8 +15,6 @@ public:
     const Affine& ToPixels() const { return _state.ToPixels; }
     const Rect& LocalRect() const { return _state.LocalRect; }
     Color Tint() const { return _state.Tint; }
-    /// Whether any of that part of the node's space can be seen, for skipping costly work.
-    bool IsVisible(const Rect& rect) const;
 
     /// A sprite of its natural size about the origin of `placement`, which may turn, scale and mirror it.
     void AddSprite(Sprite sprite, const Affine& placement, Color color = {});
