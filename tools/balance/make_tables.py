@@ -53,11 +53,10 @@ class Era:
     formations: str  # the assaults take turns with these, by the letters of ROLES
     guardian_shoots: bool = False
     stage_prices: float = 1  # multiplies those of ROLES
-    meets_next_era: bool = True
+    is_landing: bool = False
 
 
-# A universe's last era has no evolution to pay for, so its warriors cost more. The traveller reaches the second universe
-# with one swordsman and at the difficulty that was left behind, so its first era is short and gentle.
+# A universe's last era has no evolution to pay for, so its warriors cost more.
 UNIVERSES = {
     "UniverseN1": [
         Era("StoneAge", "stone_age", 1, 4, 1, 0.04, 30, 0.75, "SAG GSA SSAG", stage_prices=0.75),
@@ -68,16 +67,21 @@ UNIVERSES = {
         Era("SpaceAge", "space_age", 32, 60, 6, 0.06, 0, 1.15, "GSGA GSA AGS", guardian_shoots=True, stage_prices=2),
     ],
     "UniverseN2": [
-        Era("NeolithicAge", "neolithic_age", 50, 100, 8, 0.07, 75, 0.76, "GSS GSA GSSA", stage_prices=0.8, meets_next_era=False),
+        Era("NeolithicAge", "neolithic_age", 50, 100, 8, 0.06, 70, 0.92, "GSA GSAG SAG",
+            stage_prices=1.4, is_landing=True),
         Era("BronzeAge", "bronze_age", 100, 150, 9, 0.05, 60, 1.10, "GSA GSAG SGA"),
         Era("SamuraiAge", "samurai_age", 200, 250, 10, 0.06, 60, 1.16, "SGAA GAS GSA"),
         Era("BritishEmpire", "british_age", 400, 400, 12, 0.06, 60, 1.12, "AGS GSAG GSA", guardian_shoots=True),
         Era("WorldWar", "worldwar_age", 800, 600, 14, 0.06, 60, 1.15, "SGA GSA GGSA", guardian_shoots=True),
-        Era("RobotAge", "robot_age", 1600, 1000, 16, 0.07, 0, 1.16, "GSA GSGA GAGS", guardian_shoots=True, stage_prices=2.5),
+        Era("RobotAge", "robot_age", 1600, 1000, 16, 0.07, 0, 1.16, "GSA GSGA GAGS",
+            guardian_shoots=True, stage_prices=2.5),
     ],
 }
 FIRST_ERA = UNIVERSES["UniverseN1"][0]
 
+# The traveller lands in the second universe with one swordsman, at the difficulty that was left behind. So that era has
+# no sets of the next in its waves, and loose change trains the swordsman, which unlocks the archer.
+LANDING_SWORDSMAN_PRICE = 10
 ENERGY_STEP_KILLS = 10
 CASTLE_STEP_KILLS = 5
 CASTLE_HEALTH = 100
@@ -108,6 +112,8 @@ FIRST_WAVES = {"A": "S S SS", "B": "S SS S SSS", "C": "S SSA S SSSA", "D": "SS S
 
 
 def stage_price(role, era):
+    if era.is_landing and role is ROLES["S"]:
+        return LANDING_SWORDSMAN_PRICE
     return round(role.stage_kills * era.coins * era.stage_prices)
 
 
@@ -154,7 +160,8 @@ def culture_row(era):
     health = FIRST_CASTLE_HEALTH if is_first else CASTLE_HEALTH * era.power
 
     def step(point, kills):
-        return json.dumps({"UpgradePoint": point, "UpgradePointCost": FIRST_STEP_PRICE if is_first else kills * era.coins})
+        price = FIRST_STEP_PRICE if is_first else kills * era.coins
+        return json.dumps({"UpgradePoint": point, "UpgradePointCost": price})
 
     return (
         f'    {{"CultureType": "{era.culture}", "AlieCastleHealth": {health}, "EnemyCastleHealth": {health}, '
@@ -166,7 +173,7 @@ def culture_row(era):
 
 def cultures_table():
     eras = list(itertools.chain(*UNIVERSES.values()))
-    castles = ",\n".join("    " + json.dumps({"CultureType": era.culture, "View": f"castles/{era.skin}"}) for era in eras)
+    castles = ",\n".join(f'    {{"CultureType": "{era.culture}", "View": "castles/{era.skin}"}}' for era in eras)
     cultures = ",\n".join(culture_row(era) for era in eras)
     return f'{{\n  "Castles": [\n{castles}\n  ],\n  "Cultures": [\n{cultures}\n  ]\n}}\n'
 
@@ -191,7 +198,7 @@ def wave_sets(era, eras, letter):
     formations = era.formations.split()
     sets = []
     for index, entry in enumerate(WAVES[letter].split()):
-        place = eras.index(era) + (entry.endswith("+") and era.meets_next_era) - entry.endswith("-")
+        place = eras.index(era) + (entry.endswith("+") and not era.is_landing) - entry.endswith("-")
         origin = eras[min(max(place, 0), len(eras) - 1)]
         formation = formations[(index // 2 + list(WAVES).index(letter)) % len(formations)] if index else "SSSA"
         members = muster(formation, round(int(entry.rstrip("+-")) * era.pressure))
