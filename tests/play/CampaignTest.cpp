@@ -73,6 +73,19 @@ TEST_F(CampaignTest, AnIdlePlayerWinsOnlyTheGuidedBattle)
 
 class CampaignTablesTest : public EngineTest {};
 
+TEST_F(CampaignTablesTest, TheFirstWinAndTheStartingCoinsPayForTheGuidedUpgrades)
+{
+    constexpr int StartingCoins = 50;
+    const auto swordsman = [warriors = BattlefieldWarriorsDataContainer::Load()](CultureType culture) {
+        return warriors.GetWarriorElementData(UniverseType::UniverseN1, culture, WarriorType::Swordsman)
+            .WarriorsMarketData;
+    };
+    const auto first = swordsman(CultureType::StoneAge);
+    const float stagePrice = (swordsman(CultureType::FarmAge).UnlockCost - first.UnlockCost) / 4;
+    const int kills = EnemyWaveDataContainer::Load().GetWaveWarriorsCount(CultureType::StoneAge, WaveDifficulty::A);
+    EXPECT_GE(StartingCoins + kills * first.KillRewardCost, 3 * stagePrice);
+}
+
 TEST_F(CampaignTablesTest, WavesGrowAndEveryCardFitsItsErasEnergyLimit)
 {
     constexpr int FirstEnergyLimit = 8;
@@ -83,7 +96,8 @@ TEST_F(CampaignTablesTest, WavesGrowAndEveryCardFitsItsErasEnergyLimit)
             return warriors.GetWarriorElementData(universe, culture, type).WarriorsMarketData.EnergyCost;
         };
         for (const CultureType culture : BattleTypeUtil::GetUniverseCultureTypes(universe)) {
-            const int limit = culture == CultureType::StoneAge ? FirstEnergyLimit : 2 * cost(culture, WarriorType::Guardian);
+            const int limit =
+                culture == CultureType::StoneAge ? FirstEnergyLimit : 2 * cost(culture, WarriorType::Guardian);
             for (const WarriorType type : BattleTypeUtil::WarriorTypes)
                 EXPECT_LE(cost(culture, type), limit) << EnumName(culture);
 
