@@ -1,6 +1,7 @@
 #include "battle/upgrades/UpgradePopupsTest.h"
 #include "core/utils/PendingGrant.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/Screen.h"
 
 namespace zembrolt {
 namespace {
@@ -86,6 +87,9 @@ TEST_F(ErasPopupTest, TravelIsExplainedUntilItIsEarnedAndEndsInTheSecondUniverse
     Press("travelButton");
     EXPECT_TRUE(_ui.GetNode().Require("travelInfoPanel")->IsActiveSelf());
     EXPECT_EQ(Culture(), SpaceAge);
+    // The explanation covers the button until a tap puts it away.
+    TapPixel(Screen::CanvasToPixel(Screen::CanvasSize() / 2.0f));
+    Wait(1);
 
     TrainWarriors();
     const Currency coins = Coins();
