@@ -35,7 +35,8 @@ void TakeShots(Harness& game, Player& player, const std::filesystem::path& folde
 int Autoplay(const GameDefinition& definition, const EngineOptions& options, const Wishes& wishes)
 {
     if (!options.DataFolder.empty() && exists(options.DataFolder) && !is_empty(options.DataFolder))
-        throw std::runtime_error(fmt::format("{} is not empty; the player starts a new game", options.DataFolder.string()));
+        throw std::runtime_error(
+            fmt::format("{} is not empty; the player starts a new game", options.DataFolder.string()));
 
     // The last era of a universe warns at every look at an upgrade, which would bury the report.
     if (!Log::IsEnabled(LogLevel::Info))
@@ -50,7 +51,8 @@ int Autoplay(const GameDefinition& definition, const EngineOptions& options, con
     if (!wishes.ShotsFolder.empty())
         TakeShots(game, player, wishes.ShotsFolder);
 
-    const std::optional<int> limit = wishes.Kind == PlayerKind::Idle ? wishes.Battles.value_or(IdleBattles) : wishes.Battles;
+    const std::optional<int> limit =
+        wishes.Kind == PlayerKind::Idle ? wishes.Battles.value_or(IdleBattles) : wishes.Battles;
     std::size_t printed = 0;
     while (!player.HasFinished() && player.Summary().Battles != limit && !QuitSignal::WasReceived()) {
         player.PlayRound();
@@ -65,12 +67,13 @@ int Autoplay(const GameDefinition& definition, const EngineOptions& options, con
 
 void AddOptions(CommandLine& commandLine, Wishes& wishes)
 {
-    commandLine.AddOption("--player", "NAME", "ordinary (the default), swordsmen, idle or shopper", [&](std::string name) {
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        const std::optional<PlayerKind> kind = EnumFromName<PlayerKind>(name);
-        wishes.Kind = kind.value_or(wishes.Kind);
-        return kind.has_value();
-    });
+    commandLine.AddOption("--player", "NAME", "ordinary (the default), swordsmen, idle or shopper",
+                          [&](std::string name) {
+                              name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+                              const std::optional<PlayerKind> kind = EnumFromName<PlayerKind>(name);
+                              wishes.Kind = kind.value_or(wishes.Kind);
+                              return kind.has_value();
+                          });
     commandLine.AddOption("--battles", "N", "Stop after so many battles", [&](const std::string& text) {
         const double count = ParseNumber(text).value_or(0);
         wishes.Battles = static_cast<int>(std::clamp<double>(count, 1, Player::MaxBattles));

@@ -82,7 +82,8 @@ Pixel Apply(PackedEffect effect, Pixel pixel)
 
 class Sprite::Data final : public Picture {
 public:
-    Data(std::string_view path, const Recolor& recolor) : Path(path), _file(Assets::FullPath(FileOf(path))), _recolor(recolor)
+    Data(std::string_view path, const Recolor& recolor)
+        : Path(path), _file(Assets::FullPath(FileOf(path))), _recolor(recolor)
     {
         const std::string svg = Assets::ReadFileAt(_file);
         const std::string_view tag = RootTag(svg);

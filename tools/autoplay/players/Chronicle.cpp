@@ -70,12 +70,13 @@ CampaignSummary::CampaignSummary(const std::vector<EraReport>& eras)
 
 std::string CampaignSummary::Describe() const
 {
-    return fmt::format("{} after {:.0f} min: {} battles, {:.0f} % won, at most {} lost in a row and {} without a purchase\n"
-                       "Battles took {:.0f} to {:.0f} s, had up to {} enemies at once and paid {:.0f} coins or more; {}",
-                       IsFinished ? "Finished" : "Stopped", Minutes, Battles, 100 * WinShare(), MostLossesInARow,
-                       MostBattlesWithoutPurchase, ShortestBattle, LongestBattle, MostEnemies, LeastCoins,
-                       ShopOpensAfterBattle > 0 ? fmt::format("the shop opened after battle {}", ShopOpensAfterBattle)
-                                                : "the shop never opened");
+    return fmt::format(
+        "{} after {:.0f} min: {} battles, {:.0f} % won, at most {} lost in a row and {} without a purchase\n"
+        "Battles took {:.0f} to {:.0f} s, had up to {} enemies at once and paid {:.0f} coins or more; {}",
+        IsFinished ? "Finished" : "Stopped", Minutes, Battles, 100 * WinShare(), MostLossesInARow,
+        MostBattlesWithoutPurchase, ShortestBattle, LongestBattle, MostEnemies, LeastCoins,
+        ShopOpensAfterBattle > 0 ? fmt::format("the shop opened after battle {}", ShopOpensAfterBattle)
+                                 : "the shop never opened");
 }
 
 } // namespace zembrolt

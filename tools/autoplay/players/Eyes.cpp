@@ -55,7 +55,9 @@ template <class Portrait>
 SeenWarrior See(const Portrait& portrait)
 {
     const Node& node = portrait.GetNode();
-    const auto isFullStar = [](const Image* image) { return image->GetSprite() && image->GetSprite().Path() == FullStar; };
+    const auto isFullStar = [](const Image* image) {
+        return image->GetSprite() && image->GetSprite().Path() == FullStar;
+    };
     return {.Culture = portrait.WarriorUnitData().CultureType,
             .Type = portrait.WarriorUnitData().WarriorType,
             .Stars = static_cast<int>(std::ranges::count_if(node.GetAll<Image>(), isFullStar)),

@@ -142,9 +142,11 @@ bool Player::VisitEras()
 {
     const std::optional<CultureType> era = Eyes::Era();
     _hands.Open("universeInfoButton", ErasPopup);
-    // A hint may have set off the evolution, which shuts off the close button until it is over; travel closes the popup.
+    // A hint may have set off the evolution, which shuts off the close button until it is over; travel closes the
+    // popup.
     const auto waitForRest = [&] {
-        _hands.WaitUntil("the eras to rest", [&] { return Eyes::Button("closeButton") || !_game.IsPopupShowing(ErasPopup); });
+        _hands.WaitUntil("the eras to rest",
+                         [&] { return Eyes::Button("closeButton") || !_game.IsPopupShowing(ErasPopup); });
     };
     waitForRest();
     if (Eyes::Era() == era && _quartermaster.MoveOn())

@@ -89,7 +89,8 @@ bool Quartermaster::Buy(std::string_view buttonName, std::string_view priceName)
 void Quartermaster::MusterSquad()
 {
     std::vector<SeenWarrior> wanted = NewestWarriors();
-    std::erase_if(wanted, [&](const SeenWarrior& warrior) { return std::ranges::count(_squadTypes, warrior.Type) == 0; });
+    std::erase_if(wanted,
+                  [&](const SeenWarrior& warrior) { return std::ranges::count(_squadTypes, warrior.Type) == 0; });
 
     for (const SeenWarrior& warrior : wanted) {
         if (IsAmong(warrior, Eyes::Cards(SquadStrip)))
