@@ -28,6 +28,8 @@ struct Trial {
 std::string AttackWithMonkey(const Trial& trial);
 /// The seed is the second at which the game is restarted.
 std::string AttackWithRestart(const Trial& trial);
+/// Plays one game twice: quitting at once must leave the same save as collecting everything first.
+std::string AttackWithQuit(const Trial& trial);
 std::string AttackWithKill(const Trial& trial);
 std::string AttackWithDamagedSave(const Trial& trial);
 std::string AttackWithFailingDisk(const Trial& trial);

@@ -1,6 +1,6 @@
 #include "Attacks.h"
 #include "Fault.h"
-#include "LateGame.h"
+#include "MadeUpSaves.h"
 #include "Monkey.h"
 #include "Pilot.h"
 #include "engine/prefs/Prefs.h"

@@ -1,5 +1,5 @@
 #include "Attacks.h"
-#include "LateGame.h"
+#include "MadeUpSaves.h"
 #include "Monkey.h"
 #include "Pilot.h"
 #include "engine/services/Device.h"
@@ -19,17 +19,29 @@ std::string WriteQaConfiguration(const std::filesystem::path& folder)
     return "file://" + file.string();
 }
 
+std::pair<std::string_view, std::optional<Save>> ChooseStart(const Trial& trial, Dice& dice)
+{
+    if (trial.StartingSave)
+        return {"the given save", trial.StartingSave};
+    switch (trial.Seed() % 4) {
+    case 1:
+        return {"a new game", std::nullopt};
+    case 3:
+        return {"an early game", MakeEarlyGame(trial.Options, dice)};
+    default:
+        return {"a late game", MakeLateGame(trial.Options, dice)};
+    }
+}
+
 } // namespace
 
 std::string AttackWithMonkey(const Trial& trial)
 {
     Dice dice(trial.Seed());
     const ScratchFolder folder;
-    const bool isNewGame = !trial.StartingSave && trial.Seed() % 2 == 1;
-    if (!isNewGame) {
-        const Save save = trial.StartingSave ? *trial.StartingSave : MakeLateGame(trial.Options, dice);
-        WriteFile(folder.Path() / Save::FileName, save.Text());
-    }
+    const auto [origin, save] = ChooseStart(trial, dice);
+    if (save)
+        WriteFile(folder.Path() / Save::FileName, save->Text());
     EngineOptions options = trial.Options;
     if (trial.Seed() % 5 == 0)
         options.RemoteConfigAddress = WriteQaConfiguration(folder.Path());
@@ -51,7 +63,7 @@ std::string AttackWithMonkey(const Trial& trial)
 
     const CultureType era = session.Managers()->PlayerBattle.CurrentCulture();
     session.Quit();
-    return fmt::format("{} deeds from a {} game, ending in {}; tapped {}", trial.Steps, isNewGame ? "new" : "late", era,
+    return fmt::format("{} deeds from {}, ending in {}; tapped {}", trial.Steps, origin, era,
                        fmt::join(std::views::keys(monkey.Taps()), " "));
 }
 

@@ -20,9 +20,10 @@ struct Attack {
     int UsualSteps = 0;
 };
 
-constexpr Attack Attacks[] = {
-    {"monkey", AttackWithMonkey, 10'000}, {"restart", AttackWithRestart},       {"kill", AttackWithKill},
-    {"save", AttackWithDamagedSave, 40},  {"disk", AttackWithFailingDisk, 100}, {"readers", AttackReaders, 100}};
+constexpr Attack Attacks[] = {{"monkey", AttackWithMonkey, 10'000}, {"restart", AttackWithRestart},
+                              {"quit", AttackWithQuit, 150},        {"kill", AttackWithKill},
+                              {"save", AttackWithDamagedSave, 40},  {"disk", AttackWithFailingDisk, 100},
+                              {"readers", AttackReaders, 100}};
 
 /// A frame that never ends cannot be noticed from inside, so the system ends a run that takes this long.
 constexpr int LongestRunSeconds = 3600;

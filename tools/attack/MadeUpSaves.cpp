@@ -1,4 +1,4 @@
-#include "LateGame.h"
+#include "MadeUpSaves.h"
 
 #include "Session.h"
 #include "battle/types/BattleTypeUtil.h"
@@ -9,6 +9,8 @@ namespace {
 
 constexpr int EraCount = 12;
 constexpr int BattlesInAnEra = 6;
+constexpr int FirstBattlesLessons = 3;
+constexpr int Wealth[] = {0, 1, 10, 1000};
 
 Currency Coins(const GameManagers& game)
 {
@@ -86,25 +88,52 @@ void GiveTreasures(GameManagers& game, Dice& dice)
     }
 }
 
-} // namespace
-
-Save MakeLateGame(const EngineOptions& options, Dice& dice)
+/// The only place where an attack reaches past the screen to change anything.
+Save MakeSave(const EngineOptions& options, const std::function<void(GameManagers&)>& prepare)
 {
     const ScratchFolder folder;
     WriteFile(folder.Path() / Save::FileName, Save{{{"PrivacyPolicy", ""}}}.Text());
     Session session(options, folder.Path());
     session.Require(session.Game().WaitUntil([&] { return session.Managers(); }, 30), "the game does not start");
-
-    // The only place where an attack reaches past the screen to change anything.
-    auto& game = const_cast<GameManagers&>(*session.Managers());
-    for (const TutorialsStepName step : EnumMembers<TutorialsStepName>())
-        game.Tutorials.CompleteStep(step);
-    const int lastEra = dice.Below(EraCount);
-    const bool isLastEraUpgraded = dice.OneIn(2);
-    PlayEras(game, lastEra, isLastEraUpgraded, dice.Pick(std::array{0, 1, 10, 1000}));
-    GiveTreasures(game, dice);
+    prepare(const_cast<GameManagers&>(*session.Managers()));
     session.Quit();
     return Save::ReadFrom(folder.Path());
+}
+
+} // namespace
+
+Save MakeLateGame(const EngineOptions& options, Dice& dice)
+{
+    return MakeSave(options, [&](GameManagers& game) {
+        for (const TutorialsStepName step : EnumMembers<TutorialsStepName>())
+            game.Tutorials.CompleteStep(step);
+        const int lastEra = dice.Below(EraCount);
+        const bool isLastEraUpgraded = dice.OneIn(2);
+        PlayEras(game, lastEra, isLastEraUpgraded, dice.Pick(Wealth));
+        GiveTreasures(game, dice);
+    });
+}
+
+Save MakeEarlyGame(const EngineOptions& options, Dice& dice)
+{
+    return MakeSave(options, [&](GameManagers& game) {
+        constexpr auto steps = EnumMembers<TutorialsStepName>();
+        const TutorialsStepName due = steps[dice.Between(FirstBattlesLessons, steps.size() - 1)];
+        for (const TutorialsStepName step : steps) {
+            if (step < due)
+                game.Tutorials.CompleteStep(step);
+        }
+        // This wins three battles, after which the lessons of the eras are due.
+        if (due >= TutorialsStepName::OpenUniverseInfoPopup) {
+            const bool isUpgraded = dice.OneIn(2);
+            PlayEras(game, 0, isUpgraded, dice.Pick(Wealth));
+        } else {
+            game.EnemyBattle.OnBattleComplete(true);
+            game.Currencies.AddCurrency(CurrencyType::SoftCurrency, Coins(game) * (dice.Pick(Wealth) - 1));
+        }
+        if (dice.OneIn(2))
+            GiveTreasures(game, dice);
+    });
 }
 
 } // namespace zembrolt
