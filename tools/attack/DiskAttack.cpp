@@ -107,7 +107,7 @@ std::string AttackWithFailingDisk(const Trial& trial)
         session.Start();
 
     pilot.ReachBattlefield();
-    pilot.PlayBattle(Pilot::Plan::GiveUp);
+    pilot.PlayBattle(Pilot::Briefly);
     Monkey monkey(session, trial.Seed());
     for (int step = 0; step < trial.Steps; ++step)
         monkey.Act();

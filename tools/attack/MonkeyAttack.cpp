@@ -55,7 +55,7 @@ std::string AttackWithMonkey(const Trial& trial)
         if (step % DeedsBetweenProofs == 0 || step == trial.Steps) {
             monkey.LetGo();
             pilot.ReachBattlefield();
-            pilot.PlayBattle(dice.OneIn(2) ? Pilot::Plan::Fight : Pilot::Plan::GiveUp);
+            pilot.PlayBattle(dice.OneIn(2) ? Pilot::ToTheEnd : Pilot::Briefly);
         } else if (dice.OneIn(DeedsBetweenDisturbances)) {
             monkey.DisturbTheWorld();
         }

@@ -15,7 +15,6 @@ constexpr double Moment = 0.35;
 constexpr int QuietMoments = 3;
 constexpr double ErrandLimit = 120;
 constexpr double BattleLimit = 1200;
-constexpr double SecondsBeforeGivingUp = 3;
 
 } // namespace
 
@@ -30,17 +29,14 @@ void Pilot::ReachBattlefield()
         "the field never comes to rest", ErrandLimit, [this] { return IsAtRest(); }, step);
 }
 
-void Pilot::PlayBattle(Plan plan)
+void Pilot::PlayBattle(double patience)
 {
     _session.Require(TapFirst({"startBattleButton"}), "there is no start button");
     _session.Wait(1);
     _session.Require(IsInBattle(), "the start button starts no battle");
 
     const double start = Time::RealNow();
-    const auto isOver = [&] {
-        return !IsInBattle() ||
-               (plan == Plan::GiveUp && !IsInLesson() && Time::RealNow() > start + SecondsBeforeGivingUp);
-    };
+    const auto isOver = [&] { return !IsInBattle() || (!IsInLesson() && Time::RealNow() > start + patience); };
     Pursue("the battle never ends", BattleLimit, isOver, [this] {
         if (IsInBattle() && !FollowLesson())
             FieldWarrior();

@@ -8,14 +8,15 @@ namespace zembrolt {
 /// must get where he is going, or the session fails.
 class Pilot {
 public:
-    enum class Plan { Fight, GiveUp };
+    static constexpr double Briefly = 3;
+    static constexpr double ToTheEnd = std::numeric_limits<double>::infinity();
 
     explicit Pilot(Session& session) : _session(session) {}
 
     /// Agrees, collects, closes, follows lessons and gives up any battle, until the field lies at rest.
     void ReachBattlefield();
-    /// From the field at rest, through one battle and back.
-    void PlayBattle(Plan plan);
+    /// From the field at rest, through one battle and back. He gives it up after that many seconds.
+    void PlayBattle(double patience);
     /// From the field at rest, into the popup behind that button, through its lessons, and back. A button that is not
     /// there is passed over.
     void Visit(std::string_view menuButton);

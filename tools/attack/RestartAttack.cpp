@@ -36,7 +36,7 @@ void FinishTheLessons(Session& session)
     for (int battle = 0; BattlesWon(session) < BattlesToWin || !LessonsLeft(session).empty(); ++battle) {
         session.Require(battle < MostBattles, "{} battles leave these lessons: {}", battle,
                         fmt::join(LessonsLeft(session), ", "));
-        pilot.PlayBattle(Pilot::Plan::Fight);
+        pilot.PlayBattle(Pilot::ToTheEnd);
         pilot.Visit("universeInfoButton");
         pilot.UpgradeArmy();
     }

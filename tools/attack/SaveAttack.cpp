@@ -15,6 +15,8 @@ using Json = nlohmann::json;
 
 /// Making a late game takes longer than damaging it, so this many seeds in a row share one.
 constexpr int SeedsForOneSave = 25;
+/// A figure that is merely far too high is accepted, and may make a battle one that can only be given up.
+constexpr double LongestFightSeconds = 120;
 constexpr const char* RemoteKey = "RemoteConfigDataManager_RemoteConfigData";
 constexpr std::string_view MenuButtons[] = {"resourcesButton", "universeInfoButton", "playerBoostButton", "shopButton",
                                             "chestsButton"};
@@ -89,7 +91,7 @@ void Play(Session& session, const Trial& trial, Dice& dice)
 {
     Pilot pilot(session);
     pilot.ReachBattlefield();
-    pilot.PlayBattle(dice.OneIn(10) ? Pilot::Plan::Fight : Pilot::Plan::GiveUp);
+    pilot.PlayBattle(dice.OneIn(10) ? LongestFightSeconds : Pilot::Briefly);
     for (const std::string_view button : MenuButtons)
         pilot.Visit(button);
     Monkey monkey(session, trial.Seed());

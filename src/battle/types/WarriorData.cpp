@@ -6,6 +6,9 @@ namespace zembrolt {
 
 namespace {
 
+/// Beyond any table, and low enough that no card or upgrade can make it infinite.
+constexpr float LargestFigure = 1e15f;
+
 struct WarriorUnitDataSaveFormat {
     zembrolt::UniverseType UniverseType{};
     WarriorType WarriorUnitType{};
@@ -52,7 +55,8 @@ void PersonalAttributesData::Upgrade(float health, float defence, float damage)
 
 bool PersonalAttributesData::IsSound() const
 {
-    return Health > 0 && Defence >= 0 && AttackDamage >= 0 && Speed > 0 && AttackRange > 0;
+    return Health > 0 && Defence >= 0 && AttackDamage >= 0 && Speed > 0 && AttackRange > 0 &&
+           std::max({Health, Defence, AttackDamage, Speed, AttackRange, ImpactRadius}) <= LargestFigure;
 }
 
 std::string PersonalAttributesData::ToString() const
@@ -83,7 +87,8 @@ std::string WarriorsMarketData::ToString() const
 bool WarriorElementData::IsSound() const
 {
     const auto& [unlockCost, killRewardCost, progressXp, energyCost] = WarriorsMarketData;
-    return AttributesData.IsSound() && unlockCost >= 0 && killRewardCost >= 0 && progressXp >= 0 && energyCost >= 0;
+    return AttributesData.IsSound() && unlockCost >= 0 && killRewardCost >= 0 && progressXp >= 0 && energyCost >= 0 &&
+           std::max(killRewardCost, progressXp) <= LargestFigure;
 }
 
 std::string WarriorElementData::ToString() const

@@ -11,6 +11,9 @@ void Validate(const CurrenciesDataSaveFormat& record)
                            0,
                        "an item for each currency");
     }
+    // Every payment is checked first, so play leaves no debt.
+    for (const CurrencyDataItemSaveFormat& item : record.CurrencyDataItems)
+        RecordMustHold(item.Currency >= 0, "balances of 0 or more");
 }
 
 } // namespace

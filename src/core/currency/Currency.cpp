@@ -68,7 +68,12 @@ std::string Currency::ToString() const
 
 double Currency::ToDouble() const
 {
-    return GetNumber().Value.convert_to<double>();
+    // Boost ends the program when it has to round a number that no double can hold.
+    using Limits = std::numeric_limits<double>;
+    const auto& value = GetNumber().Value;
+    if (abs(value) > decltype(Number::Value)(Limits::max()))
+        return value.sign() * Limits::infinity();
+    return value.convert_to<double>();
 }
 
 int Currency::ToClampedInt() const

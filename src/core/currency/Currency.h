@@ -37,6 +37,7 @@ public:
 
     /// Plain digits, the same on every device: the stored form.
     std::string ToString() const;
+    /// Infinite for an amount beyond the range of a double.
     double ToDouble() const;
     /// The nearest value that 32 bits can hold.
     int ToClampedInt() const;

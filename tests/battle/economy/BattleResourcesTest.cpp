@@ -198,6 +198,7 @@ TEST_F(BattleResourcesTest, ARecordThatCannotBeGivesWayToANewPlayers)
         {Record, R"("WarriorUnitType":0)", R"("WarriorUnitType":1)"},
         {Record, R"("UniverseType":0)", R"("UniverseType":1)"},
         {Record, R"("UpgradingStage":0)", R"("UpgradingStage":5)"},
+        {Record, R"("Defence":)", R"("Defence":3.4e38,"Unread":)"},
         {Record, R"("0.2")", R"("0")"},
         {Record, R"("0.2")", R"("nan")"},
         {Record, R"("Value":"6")", R"("Value":"-6")"},

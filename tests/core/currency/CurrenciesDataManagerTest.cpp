@@ -68,7 +68,7 @@ TEST_F(CurrenciesDataManagerTest, ARecordThatCannotBeDoesNotRead)
 {
     for (const std::string diamonds :
          {"", R"(,{"ProgressType":0},{"ProgressType":7})", R"(,{"ProgressType":0,"Currency":"many"})",
-          R"(,{"ProgressType":0,"CurrencyEarned":"1E999999999"})"}) {
+          R"(,{"ProgressType":0,"Currency":"-1"})", R"(,{"ProgressType":0,"CurrencyEarned":"1E999999999"})"}) {
         const std::string text = R"({"CurrencyDataItems":[{"ProgressType":1,"Currency":"9"})" + diamonds + "]}";
         _store.SetDataValue(Key, text, true);
         const CurrenciesDataManager manager(_store);

@@ -48,6 +48,7 @@ TEST_F(CurrencyTest, ArithmeticIsExactAndDropsFractionsTowardZero)
     EXPECT_EQ(Currency(0x1p70).ToString(), "1180591620717411303424");
     EXPECT_EQ(Currency::Abs(-large), Currency::Max(-large, large));
     EXPECT_EQ(large.ToClampedInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Currency("-123456789E+400").ToClampedInt(), std::numeric_limits<int>::min());
 }
 
 TEST_F(CurrencyTest, WhatIsNotFiniteIsAnError)
