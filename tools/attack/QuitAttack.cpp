@@ -14,6 +14,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int LongestLingerFrames = 90;
+constexpr double LongestSkirmishSeconds = 600;
+/// A switch takes effect when its knob has slid across, which a quit does not wait for.
+constexpr std::string_view SettingsRecord = "DeviceSettingsDataManager";
 /// These depend on how long the player takes to collect.
 constexpr std::string_view Dates[] = {"/PremiumFeatureFinishDate", "/IsPremiumActive"};
 
@@ -42,6 +45,10 @@ void PlayUntilSomethingHappens(Session& session, const Trial& trial)
             break;
     }
     session.RunFrames(dice.OneIn(2) ? 0 : dice.Below(LongestLingerFrames));
+
+    // Units fight on behind the result, and their kills still count, so patience would earn more.
+    const Harness& game = session.Game();
+    session.Game().WaitUntil([&] { return game.Units().Ally == 0 || game.Units().Enemy == 0; }, LongestSkirmishSeconds);
 }
 
 Ending Play(const Trial& trial, const Save& start, bool isPatient)
@@ -66,6 +73,8 @@ std::string AttackWithQuit(const Trial& trial)
     const Ending hasty = Play(trial, start, false);
     PrefsValues hastyRecords = hasty.Saved.Records();
     for (const auto& [name, text] : Play(trial, start, true).Saved.Records()) {
+        if (name == SettingsRecord)
+            continue;
         for (const Json& change : Json::diff(Json::parse(hastyRecords[name]), Json::parse(text))) {
             MustHold(std::ranges::count(Dates, change["path"].get<std::string>()) > 0,
                      "a quit under [{}] leaves {} as {}, and patience would change it: {}", hasty.Popups, name,

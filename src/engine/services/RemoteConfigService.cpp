@@ -53,14 +53,22 @@ public:
     ~FetchThread()
     {
         *_isCancelled = true;
-        if (!_result.valid() || WaitFor(CancelLimit))
+        if (!_thread.joinable())
+            return;
+        if (WaitFor(CancelLimit))
             _thread.join();
         else
             _thread.detach();
     }
 
     bool WaitFor(std::chrono::milliseconds limit) const { return _result.wait_for(limit) == std::future_status::ready; }
-    Config TakeResult() { return _result.get(); }
+
+    /// The thread ends first, so that it is not the one to destroy an exception that the caller is reading.
+    Config TakeResult()
+    {
+        _thread.join();
+        return _result.get();
+    }
 
 private:
     static constexpr auto CancelLimit = 200ms;
