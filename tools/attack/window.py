@@ -53,6 +53,8 @@ def running(*command, **options):
             yield process
         finally:
             process.terminate()
+            if not wait_until(lambda: process.poll() is not None, 10):
+                process.kill()
 
 
 @contextlib.contextmanager
@@ -222,6 +224,8 @@ def main():
                           LC_ALL="C.UTF-8")
         if options.window_manager:
             stack.enter_context(running(options.window_manager, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            # A manager that is still starting may lose a window's request to be shown, and SDL then waits for ever.
+            time.sleep(2)
         for way in ("closing the window", "SIGINT", "SIGTERM"):
             quit_after_paying(build, buttons, way)
         shake_the_window(build, buttons, random.Random(options.seed), options.steps, bool(options.window_manager))
