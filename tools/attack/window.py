@@ -43,7 +43,8 @@ def wait_until(condition, seconds=LIMIT):
 
 
 def xdotool(line):
-    return subprocess.run(["xdotool", *line.split()], check=True, capture_output=True, text=True, timeout=LIMIT).stdout
+    return subprocess.run(["xdotool", *line.split()], check=True, stdout=subprocess.PIPE, text=True,
+                          timeout=LIMIT).stdout
 
 
 @contextlib.contextmanager
@@ -139,7 +140,11 @@ def start_game(build, buttons):
     with new_save() as folder, open(folder / "log", "w") as log:
         with running(build / "zembrolt", "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}", "--verbose",
                      stderr=log) as process:
-            yield Game(process, folder, buttons)
+            try:
+                yield Game(process, folder, buttons)
+            except subprocess.SubprocessError:
+                print(f"The game's status is {process.poll()}, and its log ends:", (folder / "log").read_text()[-1000:])
+                raise
 
 
 def quit_after_paying(build, buttons, way):
