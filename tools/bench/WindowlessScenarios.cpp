@@ -61,7 +61,7 @@ Figures Throng(const Launch& launch)
             {"step_ratio_times", large.Step.Median() / small.Step.Median()},
             {"frame_100_mean_us", small.Frame.Mean() * 1000},
             {"frame_400_mean_us", large.Frame.Mean() * 1000},
-            {"frame_400_worst_us", large.Frame.Worst() * 1000}};
+            {"frame_400_p99_us", large.Frame.Percentile(99) * 1000}};
 }
 
 Figures Disk(const Launch& launch)

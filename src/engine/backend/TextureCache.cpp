@@ -1,5 +1,7 @@
 #include "engine/backend/TextureCache.h"
 
+#include "engine/backend/Allocator.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -10,6 +12,8 @@ namespace {
 constexpr int LargestSharedSide = 1024;
 constexpr int LargestSharedArea = 400 * 400;
 constexpr int ShelfStep = 8;
+/// So many new rasters in one frame leave the heap full of holes.
+constexpr std::size_t ManyRasters = 32;
 /// A texture of its own outlasts so many frames that do not draw it, while all such together stay within the area,
 /// which is less than a backdrop takes.
 constexpr std::uint64_t IdleFrames = 120;
@@ -79,13 +83,8 @@ std::size_t TextureCache::RasterHash::operator()(const Raster& raster) const
 std::span<const TextureRegion> TextureCache::Prepare(std::span<const Quad> quads)
 try {
     ++_frame;
-    if (!FindAll(quads, _pageLimit)) {
-        EmptyPages();
-        FindAll(quads, SIZE_MAX);
-        // Leaves room to spare, or the pages would soon have to be filled all over again.
-        _pageLimit = static_cast<std::size_t>(_usedHeight) * 6 / 5 / _pageSide + 1;
-        _pages.resize(std::min(_pages.size(), _pageLimit));
-    }
+    if (!FindAll(quads, _pageLimit))
+        Repack(quads);
     if (!_vacancies.empty()) {
         FillVacancies();
         // Only now do the big ones have their textures.
@@ -106,6 +105,19 @@ void TextureCache::Clear()
     _pages.clear();
     _own.clear();
     _vacancies.clear();
+}
+
+void TextureCache::Repack(std::span<const Quad> quads)
+{
+    EmptyPages();
+    // The tallest first, so that the others fill the ends of their shelves.
+    std::vector<Quad> byHeight(quads.begin(), quads.end());
+    std::ranges::stable_sort(byHeight, std::greater(), [](const Quad& quad) { return quad.Look.Height; });
+    FindAll(byHeight, SIZE_MAX);
+    FindAll(quads, SIZE_MAX);
+    // Leaves room to spare, or the pages would soon have to be filled all over again.
+    _pageLimit = static_cast<std::size_t>(_usedHeight) * 6 / 5 / _pageSide + 1;
+    _pages.resize(std::min(_pages.size(), _pageLimit));
 }
 
 bool TextureCache::FindAll(std::span<const Quad> quads, std::size_t pageLimit)
@@ -192,6 +204,8 @@ void TextureCache::FillVacancies()
         else
             Fill(_own.at(raster), jobs[i].TakePixels());
     }
+    if (jobs.size() >= ManyRasters)
+        ReturnFreeMemory();
 }
 
 void TextureCache::Fill(OwnTexture& own, const Bitmap& pixels) const

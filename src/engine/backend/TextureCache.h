@@ -69,6 +69,7 @@ private:
         glm::ivec2 Corner{0};
     };
 
+    void Repack(std::span<const Quad> quads);
     bool FindAll(std::span<const Quad> quads, std::size_t pageLimit);
     std::optional<TextureRegion> FindShared(const Raster& raster, std::size_t pageLimit);
     TextureRegion FindOwn(const Quad& quad);

@@ -1,9 +1,9 @@
 #include "engine/backend/Window.h"
 
+#include "engine/backend/Allocator.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -25,17 +25,6 @@ glm::ivec2 SizeForDisplay()
         return FallbackSize;
     const glm::ivec2 fits = glm::ivec2(Vec2(usable.w, usable.h) * displayShare) / Shape;
     return glm::max(Shape * std::min(fits.x, fits.y), SmallestSize);
-}
-
-/// Pictures are made in big buffers and on several threads, and left to itself the allocator keeps all that room for
-/// ever. It must be told before the graphics driver starts its own threads.
-void KeepAllocatorLean()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-    mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 bool IsInvisibleDriver(std::string_view driver)

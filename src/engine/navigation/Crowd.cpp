@@ -7,15 +7,14 @@
 namespace zembrolt {
 namespace {
 
-constexpr int NoWalker = -1;
-/// More than this in one cell is a heap that has only just been spawned, and some of it pushes as well as all.
-constexpr int MaxSeenInCell = 16;
 /// Steering costs more in a throng, where nobody gets far in a step, so it is done less often there.
 constexpr int NearbyPerCoastingStep = 6;
 constexpr int MaxCoastingSteps = 7;
 constexpr float SamePoint = 1e-4f;
-/// Walkers take turns to look round for elbow room.
-constexpr int StepsBetweenLeans = 6;
+/// Walkers take turns to look round for elbow room, and in a multitude each one's turn comes more seldom.
+constexpr int FewestStepsBetweenLeans = 6;
+constexpr int MostStepsBetweenLeans = 12;
+constexpr int LeansInOneStep = 20;
 /// The middle share of an edge over which those who hurry in are spread.
 constexpr float GateShare = 0.6f;
 
@@ -69,8 +68,9 @@ void Crowd::Step(std::span<Walker* const> walkers, float seconds)
 
 void Crowd::UpdateLeans(std::span<Walker* const> walkers, float seconds)
 {
-    _leaningTurn = (_leaningTurn + 1) % StepsBetweenLeans;
-    for (int i = _leaningTurn; i < std::ssize(walkers); i += StepsBetweenLeans) {
+    const int turns = std::clamp(static_cast<int>(walkers.size()) / LeansInOneStep, FewestStepsBetweenLeans, MostStepsBetweenLeans);
+    _leaningTurn = (_leaningTurn + 1) % turns;
+    for (int i = _leaningTurn; i < std::ssize(walkers); i += turns) {
         if (walkers[i]->ElbowRoom > 0) {
             FindNeighbours(walkers, i);
             walkers[i]->LeanVelocity = LeanVelocity(*walkers[i], _neighbours);
@@ -86,12 +86,11 @@ void Crowd::FillGrid(std::span<Walker* const> walkers)
     for (const Walker* const walker : walkers)
         _cellSize = std::max(_cellSize, 2 * walker->Radius + WalkerLookAhead);
 
-    _firstInCell.fill(NoWalker);
-    _entries.clear();
-    for (const Walker* const walker : walkers) {
-        int& first = _firstInCell[CellIndex(CellAt(walker->Position))];
-        _entries.push_back({walker->Position, first});
-        first = static_cast<int>(_entries.size()) - 1;
+    _countInCell.fill(0);
+    for (int i = static_cast<int>(walkers.size()) - 1; i >= 0; --i) {
+        const int cell = CellIndex(CellAt(walkers[i]->Position));
+        if (_countInCell[cell] < MaxSeenInCell)
+            _cells[cell][_countInCell[cell]++] = {walkers[i]->Position, i};
     }
 }
 
@@ -108,28 +107,30 @@ glm::ivec2 Crowd::CellAt(Vec2 position) const
 /// Keeps the nearest, and returns how many there were in all.
 int Crowd::FindNeighbours(std::span<Walker* const> walkers, int index)
 {
-    const Vec2 position = _entries[index].Position;
+    const Vec2 position = walkers[index]->Position;
     const glm::ivec2 home = CellAt(position);
-    _nearby.clear();
+    const float reachSquared = _cellSize * _cellSize;
+    int nearbyCount = 0;
     for (int around = 0; around < 9; ++around) {
-        int other = _firstInCell[CellIndex(home + glm::ivec2(around % 3 - 1, around / 3 - 1))];
-        for (int seen = 0; other != NoWalker && seen < MaxSeenInCell; ++seen, other = _entries[other].NextInCell) {
-            const Vec2 offset = _entries[other].Position - position;
+        const int cell = CellIndex(home + glm::ivec2(around % 3 - 1, around / 3 - 1));
+        for (const Entry& entry : std::span(_cells[cell]).first(_countInCell[cell])) {
+            // Written whether or not it counts: a branch here would be mispredicted half the time.
+            const Vec2 offset = entry.Position - position;
             const float squared = glm::dot(offset, offset);
-            if (squared < _cellSize * _cellSize && other != index)
-                _nearby.emplace_back(squared, other);
+            _nearby[nearbyCount] = {squared, entry.Index};
+            nearbyCount += (squared < reachSquared) & (entry.Index != index);
         }
     }
-    const int nearbyCount = static_cast<int>(_nearby.size());
-    if (_nearby.size() > MaxNeighbours) {
-        std::ranges::nth_element(_nearby, _nearby.begin() + MaxNeighbours);
-        _nearby.resize(MaxNeighbours);
+    std::span nearest = std::span(_nearby).first(nearbyCount);
+    if (nearest.size() > MaxNeighbours) {
+        std::ranges::nth_element(nearest, nearest.begin() + MaxNeighbours);
+        nearest = nearest.first(MaxNeighbours);
     }
 
     _neighbours.clear();
-    for (const auto& [squared, other] : _nearby) {
+    for (const auto& [squared, other] : nearest) {
         const float distance = std::sqrt(squared);
-        const Vec2 offset = _entries[other].Position - position;
+        const Vec2 offset = walkers[other]->Position - position;
         _neighbours.push_back(
             {walkers[other], distance > SamePoint ? offset / distance : TieBreak(index, other), distance});
     }

@@ -16,10 +16,12 @@ public:
 private:
     // The grid wraps round, so it covers any field; far walkers that share a cell fail the test of distance.
     static constexpr int GridSide = 16;
+    /// More than this in one cell is a heap that has only just been spawned, and some of it pushes as well as all.
+    static constexpr int MaxSeenInCell = 16;
 
     struct Entry {
         Vec2 Position;
-        int NextInCell;
+        int Index;
     };
 
     void FillGrid(std::span<Walker* const> walkers);
@@ -30,9 +32,10 @@ private:
 
     int _leaningTurn = 0;
     float _cellSize = 1;
-    std::array<int, GridSide * GridSide> _firstInCell{};
-    std::vector<Entry> _entries;
-    std::vector<std::pair<float, int>> _nearby;
+    std::array<int, GridSide * GridSide> _countInCell{};
+    std::vector<std::array<Entry, MaxSeenInCell>> _cells{GridSide * GridSide};
+    /// Squared distances and indices, from the nine cells round a walker.
+    std::array<std::pair<float, int>, 9 * MaxSeenInCell> _nearby;
     std::vector<Neighbour> _neighbours;
     std::vector<Vec2> _velocities;
 };
