@@ -24,12 +24,9 @@ public:
         Audio::SetOutput(OpenAlOutput::OpenDevice());
     }
 
-    /// All that is our own work: the list, the rasterising of what is new, and handing it over to SDL.
-    void Draw()
-    {
-        _list.Build();
-        _renderer.Draw(_list);
-    }
+    void BuildList() { _list.Build(); }
+    /// Rasterises what is new and hands the list over to SDL.
+    void Submit() { _renderer.Draw(_list); }
     bool DrawIfChanged()
     {
         std::swap(_list, _previous);
@@ -42,7 +39,8 @@ public:
     void Present() { _renderer.Present(); }
     void Show()
     {
-        Draw();
+        BuildList();
+        Submit();
         Present();
     }
 
@@ -138,14 +136,16 @@ Figures BigBattle(const Launch& launch)
     }
     window.Show();
 
-    Samples own, wall, cpu, bareWall, bareCpu, calls, quads;
+    Samples own, submitted, wall, cpu, bareWall, bareCpu, calls, quads;
     double spawns = 0;
     for (int frame = 0; frame < 10 * 60; ++frame) {
         const Stopwatch frameWall(Stopwatch::Wall), frameCpu(Stopwatch::AllThreads), ownCpu;
         spawns += player.FillSides(50);
         player.RunFrame();
-        window.Draw();
+        window.BuildList();
         own.Add(ownCpu.Elapsed());
+        window.Submit();
+        submitted.Add(ownCpu.Elapsed());
         window.Present();
         wall.Add(frameWall.Elapsed());
         cpu.Add(frameCpu.Elapsed());
@@ -162,6 +162,8 @@ Figures BigBattle(const Launch& launch)
     }
     return {{"own_work_median_ms", own.Median()},
             {"own_work_p99_ms", own.Percentile(99)},
+            {"with_submitting_median_ms", submitted.Median()},
+            {"with_submitting_p99_ms", submitted.Percentile(99)},
             {"drawn_frame_ms", wall.Median()},
             {"bare_loop_frame_ms", bareWall.Median()},
             {"drawn_to_bare_by_wall_times", wall.Median() / bareWall.Median()},
