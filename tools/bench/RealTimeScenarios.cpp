@@ -78,7 +78,8 @@ Figures Start(const Launch& launch)
 {
     RealGame game(launch);
     game.WaitFor("startBattleButton");
-    return {{"launch_to_first_tap_ms", Stopwatch::Now(Stopwatch::Wall) - launch.StartedAt}, {"main_thread_ms", Stopwatch::Now(Stopwatch::Thread)}};
+    return {{"launch_to_first_tap_ms", Stopwatch::Now(Stopwatch::Wall) - launch.StartedAt},
+            {"main_thread_ms", Stopwatch::Now(Stopwatch::Thread)}};
 }
 
 Figures Idle(const Launch& launch)

@@ -68,7 +68,8 @@ void Crowd::Step(std::span<Walker* const> walkers, float seconds)
 
 void Crowd::UpdateLeans(std::span<Walker* const> walkers, float seconds)
 {
-    const int turns = std::clamp(static_cast<int>(walkers.size()) / LeansInOneStep, FewestStepsBetweenLeans, MostStepsBetweenLeans);
+    const int turns =
+        std::clamp(static_cast<int>(walkers.size()) / LeansInOneStep, FewestStepsBetweenLeans, MostStepsBetweenLeans);
     _leaningTurn = (_leaningTurn + 1) % turns;
     for (int i = _leaningTurn; i < std::ssize(walkers); i += turns) {
         if (walkers[i]->ElbowRoom > 0) {
