@@ -93,7 +93,9 @@ void Application::Draw()
     if (_window.TakeDeviceReset())
         _renderer.ForgetTextures();
     _next.Build();
-    const bool isSame = !_window.TakeRedrawRequest() && !_renderer.IsLagging() && _next == _shown;
+    // A picture that is still being made is only fetched by drawing, so an unseen window must not wait for it.
+    const bool awaitsPicture = _window.IsVisible() && _renderer.IsLagging();
+    const bool isSame = !_window.TakeRedrawRequest() && !awaitsPicture && _next == _shown;
     _stillFrames = isSame ? _stillFrames + 1 : 0;
     std::swap(_next, _shown);
     if (isSame || !_window.IsVisible())
