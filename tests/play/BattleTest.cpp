@@ -45,8 +45,8 @@ TEST_F(BattleTest, ANewPlayerIsLedThroughTheFirstBattleToAWin)
 
     Wait(30);
     EXPECT_EQ(Game().Units().Enemy, 0) << "The enemy waits for the lesson";
-    Tap("warriorCard");
-    EXPECT_EQ(Game().Units().Ally, 1);
+    Game().Tap(WaitForButton("warriorCard"));
+    EXPECT_EQ(Game().Units().Ally, 1) << "in the frame of the tap";
     Fight();
     const int coins = CollectCoins();
     EXPECT_GT(coins, 0);
@@ -115,7 +115,7 @@ TEST_F(BattleTest, AQuitBetweenTwoLessonsLeavesTheRestForTheNextBattle)
     Tap("introTutorialButton");
     Game().Tap(WaitForButton("introTutorialButton"));
     WaitUntil(
-        "the gap between the lessons", [&] { return CanTap("pauseButton"); }, 2);
+        "the gap between the lessons", [&] { return CanTap("pauseButton") && !CanTap("introTutorialButton"); }, 2);
     Game().Tap("pauseButton");
     Tap("quitBattleButton");
     CollectCoins();

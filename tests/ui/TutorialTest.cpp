@@ -128,6 +128,12 @@ TEST_F(TutorialTest, AHardStepLiftsAFaithfulCopyAndRunsTheActionOnceAfterItsTaps
     Wait(1);
     EXPECT_EQ(_actions + completions, 0);
     Tap(*_button);
+    EXPECT_EQ(_actions, 1) << "in the frame of the last tap";
+    RunFrames(6);
+    const float handAlpha = _layer.Hand().GetNode().Require<CanvasGroup>("hand")->Alpha();
+    EXPECT_TRUE(_layer.Hand().IsActiveSelf());
+    EXPECT_GT(handAlpha, 0.2f);
+    EXPECT_LT(handAlpha, 1);
     Tap(*_button);
     Wait(1);
     EXPECT_EQ(_actions, 1);
@@ -143,9 +149,10 @@ TEST_F(TutorialTest, AHardStepWhoseButtonIsOutOfReachEndsWithoutItsActionAndLeav
         {"in a disabled group", [this] { _screen->Require<CanvasGroup>("row")->SetInteractable(false); }},
         {"destroyed", [this] { _button->GetNode().Destroy(); }},
     };
-    enum Moment { BeforeTheStart, WhileWaiting, AfterTheTap };
+    // Once tapped it is too late: the action runs in the frame of the tap.
+    enum Moment { BeforeTheStart, WhileWaiting };
     for (const auto& [name, lose] : losses) {
-        for (const Moment moment : {BeforeTheStart, WhileWaiting, AfterTheTap}) {
+        for (const Moment moment : {BeforeTheStart, WhileWaiting}) {
             SCOPED_TRACE(fmt::format("{} at moment {}", name, static_cast<int>(moment)));
             _screen->Destroy();
             OpenScreen();
@@ -158,10 +165,8 @@ TEST_F(TutorialTest, AHardStepWhoseButtonIsOutOfReachEndsWithoutItsActionAndLeav
             Start(step);
             if (moment != BeforeTheStart) {
                 Wait(1);
-                if (moment == AfterTheTap)
-                    Tap(*_button);
                 lose();
-                RunFrames(moment == AfterTheTap ? 25 : 2);
+                RunFrames(2);
             }
             EXPECT_TRUE(step->IsComplete() && step->HasGivenUp());
             EXPECT_TRUE(IsLayerClear());

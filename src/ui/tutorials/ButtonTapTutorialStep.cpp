@@ -23,8 +23,10 @@ void ButtonTapTutorialStep::CompleteTutorial()
     const auto self = KeepAlive();
     _phase = Phase::Completing;
     StopTeaching();
-    Run(_flow, SkippableSequence(1, _data.IsHandNeeded && HasLayer() ? Hand->HideHand() : nullptr,
-                                 Defer([this] { return GetLowerCloneCommand(); }), Do([this] { Finish(); })));
+    // The tap takes effect in its own frame, and the hand fades meanwhile.
+    if (_data.IsHandNeeded && HasLayer())
+        Hand->HideHand();
+    Run(_flow, SkippableSequence(1, Defer([this] { return GetLowerCloneCommand(); }), Do([this] { Finish(); })));
 }
 
 void ButtonTapTutorialStep::Dispose()

@@ -1,6 +1,5 @@
 #include "ui/tutorials/TutorialHandController.h"
 
-#include "core/commands/Commands.h"
 #include "engine/base/Records.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -83,15 +82,12 @@ void TutorialHandController::StartPoint(Vec2 from, Vec2 to, float duration, floa
                      .Play();
 }
 
-CommandPtr TutorialHandController::HideHand()
+void TutorialHandController::HideHand()
 {
-    const auto fadeOut = [this] {
-        Reset();
-        _handCanvas->SetAlpha(1);
-        _handAppearTween = TweenAlpha(*_handCanvas, 0, FadeOutDuration).OnComplete([this] { SetActive(false); }).Play();
-    };
-    // It waits for the time and not for the fade, which the next StartTap may cut short.
-    return Sequence(Do(Guard(fadeOut)), Delay(FadeOutDuration));
+    Reset();
+    _handCanvas->SetAlpha(1);
+    // The next StartTap cuts the fade short.
+    _handAppearTween = TweenAlpha(*_handCanvas, 0, FadeOutDuration).OnComplete([this] { SetActive(false); }).Play();
 }
 
 void TutorialHandController::Dispose()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/commands/ICommand.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -22,8 +21,8 @@ public:
     void StartTap(Vec2 pos, float yShiftRatio, float xShiftRatio, float angle, bool isWorldSpace, bool startFromCenter);
     /// Appears and taps two places on the canvas in turn until it is hidden.
     void StartPoint(Vec2 from, Vec2 to, float duration, float yShiftRatio);
-    /// Fades it out.
-    CommandPtr HideHand();
+    /// Fades it out, while whatever comes next goes on.
+    void HideHand();
     /// Hides it at once.
     void Dispose();
 
