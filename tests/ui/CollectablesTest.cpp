@@ -3,6 +3,7 @@
 #include "core/rewards/RewardElementsVisualDataContainer.h"
 #include "core/utils/PendingGrant.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 #include "ui/collectables/CollectableAnimationUiFactory.h"
 
@@ -82,17 +83,33 @@ TEST_F(CollectablesTest, ARewardFliesOneIconForEachEntryAndIsGrantedAfterTheLast
     EXPECT_THAT(_pulses, ElementsAre(Chests, InvasionTicket, Premium, BoosterCard, BoosterCard));
 }
 
-TEST_F(CollectablesTest, AFlightThatCannotLandGrantsNothingAndHoldsNoQuitUp)
+TEST_F(CollectablesTest, WhatCannotFlyLandsOnceAllTheSame)
 {
     std::vector<std::size_t> grants;
     Run(_factory, _factory.GetAnimationCommand(Chests, 1, Start, Note(grants), Note(grants)));
     EXPECT_EQ(_log.TakeWarnings("CollectableAnimationUiFactory: animation data for Chests doesn't exist"), 1);
+    EXPECT_THAT(grants, ElementsAre(0, 0));
+    EXPECT_FALSE(PendingGrant::IsAnyUnderWay());
 
+    // A change of location stops every tween, and with them the icons where they are.
+    grants.clear();
     Run(_factory, _factory.GetAnimationCommand(Diamond, 1, Start, Note(grants), Note(grants)));
+    const RewardElementData elements{{{RewardElementType::GoldChest, 1, 5}, {RewardElementType::InvasionTicket}}};
+    Run(_factory, _factory.GetElementCollectingCommand(elements, Start, Note(grants)));
     Wait(0.5);
+    EXPECT_TRUE(grants.empty());
+    Tween::KillAll();
+    EXPECT_THAT(grants, ElementsAre(0, 5, 7));
+    EXPECT_EQ(_pulses.size(), 7);
+    EXPECT_TRUE(_factory.UsedObjects().empty());
+    EXPECT_FALSE(PendingGrant::IsAnyUnderWay());
+    Wait(2);
+    EXPECT_THAT(grants, ElementsAre(0, 5, 7));
+
+    // Nor does a flight that has lost its factory keep a quit waiting.
+    Run(_factory, _factory.GetAnimationCommand(Diamond, 1, Start, Note(grants), Note(grants)));
     _factory.GetNode().Destroy();
     Wait(2);
-    EXPECT_TRUE(grants.empty());
     EXPECT_FALSE(PendingGrant::IsAnyUnderWay());
 }
 

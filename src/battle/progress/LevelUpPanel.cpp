@@ -74,12 +74,15 @@ void LevelUpPanel::FlyDiamonds(int diamonds)
 {
     _isShowing = false;
     _grant.Release();
-    if (!_collectableAnimationUiFactory)
-        return;
     const auto pay = Guard([this, diamonds] {
         _soundManager->PlaySfx(SfxText::CoinsCollect);
         _currenciesManager->AddCurrency(CurrencyType::HardCurrency, diamonds);
     });
+    // Without the icons the diamonds still come.
+    if (!_collectableAnimationUiFactory) {
+        pay();
+        return;
+    }
     Run(*_collectableAnimationUiFactory,
         _collectableAnimationUiFactory->GetAnimationCommand(CollectableItemType::Diamond, diamonds,
                                                             DescriptionContainer().WorldPosition(), pay));

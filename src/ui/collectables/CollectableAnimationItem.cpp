@@ -30,7 +30,8 @@ CommandPtr CollectableAnimationBaseItem::Play(Vec2 startingPosition, Vec2 target
             .Insert(0, TweenMove(node, GetStartJumpingPosition(startingPosition, index), jumpSeconds))
             .Insert(0, TweenScale(node, scaleIndex, 0.2f * duration))
             .Insert(flyInTime, TweenMove(node, targetPosition, 0.35f * duration).SetEase(Ease::InOutSine))
-            .OnComplete(Guard([this, callback = std::move(callback)] {
+            // Also when it is stopped on its way, so that what it carries still lands.
+            .OnKill(Guard([this, callback = std::move(callback)] {
                 if (callback)
                     callback();
                 Dispose();

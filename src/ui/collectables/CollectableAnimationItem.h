@@ -14,7 +14,8 @@ public:
     using ReturnAction = std::function<void(CollectableAnimationBaseItem&)>;
 
     void Init(ReturnAction returnUnit);
-    /// Successive indices jump to alternate sides, further and later. `callback` runs on landing, and may be empty.
+    /// Successive indices jump to alternate sides, further and later. `callback` runs on landing, or where the icon is
+    /// stopped, and may be empty.
     CommandPtr Play(Vec2 startingPosition, Vec2 targetPosition, int index, Action callback, float duration,
                     float scaleIndex);
 

@@ -14,21 +14,48 @@ constexpr float CurrencyIconScale = 0.6f;
 constexpr float ElementIconScale = 1.5f;
 constexpr float PulseMultiplier = 1.5f;
 
-/// Keeps a quit waiting from now until the action has run.
-Action AsGrant(Action action)
-{
-    if (!action)
-        return {};
-    // Shared, since tweens and commands copy their callbacks.
-    return [action = std::move(action), grant = std::make_shared<PendingGrant>(PendingGrant::Begin())] {
-        grant->Release();
-        action();
-    };
-}
-
 } // namespace
 
 ZEMBROLT_COMPONENT(CollectableAnimationUiFactory);
+
+/// What one flight grants, which lands exactly once: the first action with the first icon down, the last with the
+/// last icon. An icon that is stopped on its way counts as down, and a flight without icons lands at once. Until then
+/// it keeps a quit waiting.
+class CollectableAnimationUiFactory::Landing {
+public:
+    Landing(Action first, Action last, int icons)
+        : _first(std::move(first)), _last(std::move(last)), _iconsInFlight(icons), _grant(PendingGrant::Begin())
+    {
+    }
+
+    /// Before the icon's pulse.
+    void LandFirst() { RunOnce(_first); }
+    /// After it.
+    void CountIcon()
+    {
+        if (--_iconsInFlight <= 0)
+            LandAll();
+    }
+
+    void LandAll()
+    {
+        RunOnce(_first);
+        RunOnce(_last);
+        _grant.Release();
+    }
+
+private:
+    static void RunOnce(Action& action)
+    {
+        if (const Action once = std::exchange(action, {}))
+            once();
+    }
+
+    Action _first;
+    Action _last;
+    int _iconsInFlight;
+    PendingGrant _grant;
+};
 
 CollectableAnimationBaseItem& CollectableItemAnimationBaseFactory::GetUnit(Vec2 position)
 {
@@ -60,28 +87,33 @@ CommandPtr CollectableAnimationUiFactory::GetAnimationCommand(CollectableItemTyp
                                                               Action callBack, float duration)
 {
     const auto* const icon = FindRow(_collectableItemsData, &CollectableAnimationItemData::ItemType, itemType);
+    const int count = icon ? CollectableItemUtil::GetCollectableParticlesCount(currencyAmount) : 0;
+    const auto landing = std::make_shared<Landing>(std::move(firstReachAction), std::move(callBack), count);
     if (!icon) {
-        return Do([itemType] {
+        return Do([itemType, landing] {
             Log::Warning("{}: animation data for {} doesn't exist", "CollectableAnimationUiFactory", itemType);
+            landing->LandAll();
         });
     }
 
     const Flight flight{startingPosition, duration, CurrencyIconScale};
-    std::vector<CommandPtr> icons{GetIconCommand(*icon, flight, 1, AsGrant(std::move(firstReachAction)))};
-    for (int index = 2; index <= CollectableItemUtil::GetCollectableParticlesCount(currencyAmount); ++index)
-        icons.push_back(GetIconCommand(*icon, flight, index));
-    return Sequence(Parallel(std::move(icons)), Do(AsGrant(std::move(callBack))));
+    std::vector<CommandPtr> icons;
+    for (int index = 1; index <= count; ++index)
+        icons.push_back(GetIconCommand(*icon, flight, index, landing));
+    return Sequence(Parallel(std::move(icons)), Do([landing] { landing->LandAll(); }));
 }
 
 CommandPtr CollectableAnimationUiFactory::GetElementCollectingCommand(const RewardBaseData& rewardBaseData,
                                                                       Vec2 startingPosition, Action callBack,
                                                                       float duration)
 {
+    const std::vector<CollectableAnimationItemData> kinds = GetIcons(rewardBaseData);
+    const auto landing = std::make_shared<Landing>(Action(), std::move(callBack), static_cast<int>(kinds.size()));
     const Flight flight{startingPosition, duration, ElementIconScale};
     std::vector<CommandPtr> icons;
-    for (const CollectableAnimationItemData& icon : GetIcons(rewardBaseData))
-        icons.push_back(GetIconCommand(icon, flight, static_cast<int>(icons.size())));
-    return Sequence(Parallel(std::move(icons)), Do(AsGrant(std::move(callBack))));
+    for (const CollectableAnimationItemData& icon : kinds)
+        icons.push_back(GetIconCommand(icon, flight, static_cast<int>(icons.size()), landing));
+    return Sequence(Parallel(std::move(icons)), Do([landing] { landing->LandAll(); }));
 }
 
 std::vector<CollectableAnimationItemData> CollectableAnimationUiFactory::GetIcons(const RewardBaseData& reward) const
@@ -103,14 +135,14 @@ std::vector<CollectableAnimationItemData> CollectableAnimationUiFactory::GetIcon
 }
 
 CommandPtr CollectableAnimationUiFactory::GetIconCommand(const CollectableAnimationItemData& icon, const Flight& flight,
-                                                         int index, Action onLanding)
+                                                         int index, const std::shared_ptr<Landing>& landing)
 {
     auto& unit = *GetUnit(flight.Start).GetNode().Require<CollectableAnimationUiItem>();
     unit.SetSprite(icon.UnitView);
-    const auto land = Guard([this, kind = icon.ItemType, onLanding = std::move(onLanding)] {
-        if (onLanding)
-            onLanding();
+    const auto land = Guard([this, kind = icon.ItemType, landing] {
+        landing->LandFirst();
         Run(*this, _getScalingAnimationCommand(kind, PulseMultiplier));
+        landing->CountIcon();
     });
     return unit.Play(flight.Start, _getTargetTransform(icon.ItemType).Position, index, land, flight.Duration,
                      flight.IconScale);

@@ -39,7 +39,9 @@ public:
 ///
 ///     Run(factory, factory.GetAnimationCommand(CollectableItemType::Coin, 30, start, pay, {}, 1.5f));
 ///
-/// A flight holds a PendingGrant from the moment that it is built until its actions have run.
+/// A flight holds a PendingGrant from the moment that it is built until its actions have run. They run once, and even
+/// when nothing can fly: without an icon for the kind they run at once, and an icon stopped on its way, as a change
+/// of location stops every tween, lands where it is.
 class CollectableAnimationUiFactory final : public CollectableItemAnimationBaseFactory {
 public:
     using TargetSource = std::function<CollectableTarget(CollectableItemType)>;
@@ -64,6 +66,7 @@ public:
                                                          Action callBack, float duration = DefaultDuration);
 
 private:
+    class Landing;
     struct Flight {
         Vec2 Start;
         float Duration;
@@ -72,7 +75,7 @@ private:
 
     std::vector<CollectableAnimationItemData> GetIcons(const RewardBaseData& reward) const;
     CommandPtr GetIconCommand(const CollectableAnimationItemData& icon, const Flight& flight, int index,
-                              Action onLanding = {});
+                              const std::shared_ptr<Landing>& landing);
 
     std::vector<CollectableAnimationItemData> _collectableItemsData;
     TargetSource _getTargetTransform;

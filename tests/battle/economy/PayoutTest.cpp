@@ -178,6 +178,17 @@ TEST_F(PayoutTest, TheBannerShowsAndFliesTheFirstOfTwoLevelsAndTheSecondIsPaidAt
     EXPECT_EQ(TextOf("levelText"), "3");
 }
 
+TEST_F(PayoutTest, TheBannersDiamondsComeEvenWithoutTheirIcons)
+{
+    AddLevelUpPanel();
+    const Currency diamonds = Diamonds();
+    Gain(120);
+    _collectables.GetNode().Destroy();
+    Quit();
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_EQ(TimesPlayed(SfxText::CoinsCollect), 1);
+}
+
 } // namespace
 
 } // namespace zembrolt
