@@ -158,6 +158,13 @@ TEST_F(WaitingCommandsTest, WhenLoopsCheckTheirCondition)
     EXPECT_FALSE(wait->IsComplete());
     Wait(0.1);
     EXPECT_TRUE(wait->IsComplete());
+
+    // A loop that is given nothing to run ends, as if its condition had failed.
+    const Condition always = [] { return true; };
+    const CommandFactory nothing = [&] { return ++_count, CommandPtr(); };
+    EXPECT_TRUE(Start<WhileCommand>(always, nothing)->IsComplete());
+    EXPECT_TRUE(Start<DoWhileCommand>(always, nothing)->IsComplete());
+    EXPECT_EQ(_count, 5);
 }
 
 TEST_F(WaitingCommandsTest, AwaitersCompleteWhenSomebodyElseActs)

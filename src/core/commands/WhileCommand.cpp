@@ -26,8 +26,9 @@ void WhileBaseCommand::RunCycles(bool isCheckNeeded)
         const CommandPtr cycle = life.IsAlive() ? _getActionCommand() : nullptr;
         if (!life.IsAlive())
             return;
+        // Nothing to run would otherwise be asked for again and again within this call.
         if (!cycle)
-            continue;
+            break;
         cycle->TryActivateSkip(SkipLevel());
         _currentCommand = cycle;
         if (!StartChild(cycle, [this] { RunCycles(true); }))

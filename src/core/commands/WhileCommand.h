@@ -5,7 +5,7 @@
 namespace zembrolt {
 
 /// Builds and runs one command after another for as long as a condition holds. A skip goes to the running cycle,
-/// and the loop ends with that cycle.
+/// and the loop ends with that cycle. A factory that yields nothing ends the loop too.
 class WhileBaseCommand : public Command {
 public:
     bool TrySkip(int skipLevel = 1, bool isForce = false) override;
