@@ -26,9 +26,13 @@ std::string FindDealFault(const CustomKeyValuePair& deal, const std::vector<Rewa
     RewardElementType elementType{};
     try {
         elementType = StringEnumParserBridge::ParseRewardUnitType(deal.Key);
+    } catch (const FormatError&) {
+        return fmt::format("the deal {}, which the game does not know", deal.Key);
+    }
+    try {
         ParseFlag(deal.Value);
     } catch (const FormatError&) {
-        return fmt::format("the deal {} claimed {}, which does not read", deal.Key, deal.Value);
+        return fmt::format("the deal {}, claimed {}", deal.Key, deal.Value);
     }
     if (std::ranges::count(offered, elementType) == 0)
         return fmt::format("the deal {}, which the shop does not offer", deal.Key);
