@@ -3,11 +3,13 @@
 namespace zembrolt {
 namespace {
 
-void Validate(const UserProgressDataSaveFormat& record)
+void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs)
 {
-    RecordMustHold(record.Level >= 0, "a level of 0 or more");
-    RecordMustHold(record.CurrentProgress >= 0 && record.MaxProgress >= 0 && record.ArchiveProgress >= 0,
-                   "experience of 0 or more");
+    constexpr double Most = std::numeric_limits<double>::max();
+    repairs.Clamp(record.Level, 0, std::numeric_limits<int>::max(), "the level");
+    repairs.Clamp(record.CurrentProgress, 0.0, Most, "the experience in the bar");
+    repairs.Clamp(record.MaxProgress, 0.0, Most, "the experience of the level");
+    repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
 }
 
 } // namespace

@@ -6,17 +6,24 @@
 #include <charconv>
 
 namespace zembrolt {
-namespace {
-
-float ReadNumber(std::string text)
+std::optional<float> ReadFigure(std::string text)
 {
     std::ranges::replace(text, ',', '.');
     const char* const end = text.data() + text.size();
     float number = 0;
     const auto result = std::from_chars(text.data(), end, number);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number))
-        throw FormatError(fmt::format("\"{}\" is not a number", text));
+        return std::nullopt;
     return number;
+}
+
+namespace {
+
+float ReadNumber(const std::string& text)
+{
+    if (const std::optional<float> number = ReadFigure(text))
+        return *number;
+    throw FormatError(fmt::format("\"{}\" is not a number", text));
 }
 
 UpgradableValue ReadPair(const CustomKeyValuePair& pair)

@@ -4,6 +4,7 @@
 #include "core/utils/CustomKeyValuePair.h"
 
 #include <deque>
+#include <optional>
 
 namespace zembrolt {
 
@@ -42,6 +43,9 @@ struct UpgradableValue {
 
     bool operator==(const UpgradableValue&) const = default;
 };
+
+/// A pair's number, read with a point or a comma. None for a text that is no finite number.
+std::optional<float> ReadFigure(std::string text);
 
 struct BattleResourcesDataSaveFormat {
     int EnergyLimitation = 0;

@@ -21,27 +21,124 @@ float GetStep(float current, float next)
     return StepShare * (diff == 0 ? StepShare * next : diff);
 }
 
-void Validate(const BattleResourcesDataSaveFormat& saved)
+/// What the figures that culture upgrades reset are on entering the player's culture.
+struct CultureStart {
+    UpgradableValue EnergyPerSecond;
+    UpgradableValue CastleHealth;
+    int EnergyLimitation = 0;
+};
+
+CultureStart GetCultureStart(const IPlayerBattleManager& player, const BattlefieldWarriorsDataContainer& warriors,
+                             const CultureUpgradeDataContainer& cultures)
 {
-    const BattleResourcesData data(saved);
-    for (const UpgradableValue& figure : {data.EnergyPerSecondData, data.CastleHealthData})
-        RecordMustHold(figure.Value > 0 && figure.NextCost >= 0, "a rate and a castle above 0, and no cost below");
-    RecordMustHold(data.EnergyLimitation > 0, "an energy limit above 0");
+    const CultureType culture = player.CurrentCulture();
+    const CultureUpgradeData& row = cultures.GetData(culture);
+    const WarriorElementData guardian =
+        warriors.GetWarriorElementData(player.CurrentUniverse(), culture, WarriorType::Guardian);
+    return {{StartingEnergySteps * row.EnergyUpgradeData.UpgradePoint, row.EnergyUpgradeData.UpgradePointCost},
+            {static_cast<float>(row.AlieCastleHealth), row.CastleUpgradeData.UpgradePointCost},
+            GuardiansInEnergyLimit * guardian.WarriorsMarketData.EnergyCost};
+}
 
-    for (const WarriorResourceData& record : data.WarriorResourcesData) {
-        const auto [cost, stage] = record.UpgradingStageData;
-        RecordMustHold(stage >= 0 && stage <= UpgradingStageData::UpgradingMaxStagesCount, "stages that exist");
-        RecordMustHold(std::isfinite(cost) && cost >= 0, "stage costs of 0 or more");
-        RecordMustHold(record.BattlefieldWarriorData.WarriorElementData.IsSound(), "warriors that can fight");
+/// What the player had on entering the present culture. Nothing is reset on entering the very first, so there they
+/// are a new player's.
+CultureStart GetEntryFigures(const IPlayerBattleManager& player, const BattlefieldWarriorsDataContainer& warriors,
+                             const CultureUpgradeDataContainer& cultures)
+{
+    const UniverseType firstUniverse = BattleTypeUtil::ParallelUniverses.front();
+    if (player.CurrentCulture() == BattleTypeUtil::GetUniverseCultureTypes(firstUniverse).front()) {
+        const BattleResourcesData fresh;
+        return {fresh.EnergyPerSecondData, fresh.CastleHealthData, fresh.EnergyLimitation};
     }
+    return GetCultureStart(player, warriors, cultures);
+}
 
-    RecordMustHold(!data.SelectedWarriors.empty(), "a squad");
-    for (const WarriorUnitData& member : data.SelectedWarriors) {
-        RecordMustHold(member.IsAllie && data.GetWarriorData(member.WarriorType, member.CultureType),
-                       "a squad of the player's own unlocked warriors");
-        RecordMustHold(BattleTypeUtil::IsUniverseCulture(member.UniverseType, member.CultureType),
-                       "squad members whose cultures are of their universes");
+/// A figure and its price that cannot be take those of the entry to the culture, each on its own.
+void MendPair(CustomKeyValuePair& pair, const std::function<CultureStart()>& getStart,
+              UpgradableValue CultureStart::*figure, std::string_view name, RecordRepairs& repairs)
+{
+    if (const std::optional<float> value = ReadFigure(pair.Key); !value || *value <= 0) {
+        const float start = (getStart().*figure).Value;
+        repairs.Note(fmt::format("the {} {} became {}", name, pair.Key, start));
+        pair.Key = fmt::to_string(start);
     }
+    if (const std::optional<float> cost = ReadFigure(pair.Value); !cost || *cost < 0) {
+        const float start = (getStart().*figure).NextCost;
+        repairs.Note(fmt::format("the price of the next {} {} became {}", name, pair.Value, start));
+        pair.Value = fmt::to_string(start);
+    }
+}
+
+/// What the table says of one step of a warrior that was unlocked in that culture, as GetUpgradingCost does.
+float GetAuthoredStageCost(const BattlefieldWarriorsDataContainer& warriors, CultureType culture, WarriorType warrior)
+{
+    const UniverseType universe = BattleTypeUtil::GetCultureUniverse(culture);
+    const CultureType next = BattleTypeUtil::IsUniverseLastCulture(universe, culture)
+                                 ? culture
+                                 : BattleTypeUtil::GetNextCultureType(universe, culture);
+    const auto unlockCost = [&](CultureType of) {
+        return warriors.GetWarriorElementData(universe, of, warrior).WarriorsMarketData.UnlockCost;
+    };
+    return GetStep(unlockCost(culture), unlockCost(next));
+}
+
+void MendWarrior(WarriorResourceData& record, const BattlefieldWarriorsDataContainer& warriors, RecordRepairs& repairs)
+{
+    const auto [culture, warrior, figures] = record.BattlefieldWarriorData;
+    const std::string name = fmt::format("the {} {}", culture, warrior);
+    repairs.Clamp(record.UpgradingStageData.UpgradingStage, 0, UpgradingStageData::UpgradingMaxStagesCount,
+                  fmt::format("the stage of {}", name));
+    if (float& cost = record.UpgradingStageData.UpgradingStageCost; !(std::isfinite(cost) && cost >= 0)) {
+        const float authored = GetAuthoredStageCost(warriors, culture, warrior);
+        repairs.Note(fmt::format("the price of a step of {}, {}, became {}", name, cost, authored));
+        cost = authored;
+    }
+    if (!figures.IsSound()) {
+        repairs.Note(fmt::format("the figures of {}, which cannot fight, became those of the table", name));
+        record.BattlefieldWarriorData.WarriorElementData =
+            warriors.GetWarriorElementData(BattleTypeUtil::GetCultureUniverse(culture), culture, warrior);
+    }
+}
+
+/// The fault of a squad member, or an empty text.
+std::string FindMemberFault(const WarriorUnitData& member, const BattleResourcesDataSaveFormat& saved)
+{
+    const bool isUnlocked = std::ranges::any_of(saved.WarriorResourcesData, [&](const WarriorResourceData& record) {
+        return record.WarriorType() == member.WarriorType && record.CultureType() == member.CultureType;
+    });
+    if (!member.IsAllie || !isUnlocked)
+        return fmt::format("the squad's {} {}, which the player has not unlocked", member.CultureType,
+                           member.WarriorType);
+    if (!BattleTypeUtil::IsUniverseCulture(member.UniverseType, member.CultureType))
+        return fmt::format("the squad's {} {}, whose culture is not of {}", member.CultureType, member.WarriorType,
+                           member.UniverseType);
+    return {};
+}
+
+// An empty squad is left for SetDefaultData, which chooses the first Swordsman again.
+void Validate(BattleResourcesDataSaveFormat& saved, const std::function<CultureStart()>& getStart,
+              const BattlefieldWarriorsDataContainer& warriors, RecordRepairs& repairs)
+{
+    MendPair(saved.EnergyPerSecondData, getStart, &CultureStart::EnergyPerSecond, "energy rate", repairs);
+    MendPair(saved.CastleHealthData, getStart, &CultureStart::CastleHealth, "castle health", repairs);
+    if (saved.EnergyLimitation <= 0) {
+        const int limit = getStart().EnergyLimitation;
+        repairs.Note(fmt::format("the energy limit {} became {}", saved.EnergyLimitation, limit));
+        saved.EnergyLimitation = limit;
+    }
+    for (WarriorResourceData& record : saved.WarriorResourcesData)
+        MendWarrior(record, warriors, repairs);
+    repairs.DropEach(saved.SelectedWarriors,
+                     [&](const WarriorUnitData& member) { return FindMemberFault(member, saved); });
+}
+
+auto MakeValidator(const IPlayerBattleManager& player, const BattlefieldWarriorsDataContainer& warriors,
+                   const CultureUpgradeDataContainer& cultures)
+{
+    return [&player, &warriors, &cultures](BattleResourcesDataSaveFormat& saved, RecordRepairs& repairs) {
+        Validate(
+            saved, [&] { return GetEntryFigures(player, warriors, cultures); }, warriors, repairs);
+    };
 }
 
 } // namespace
@@ -50,8 +147,9 @@ BattleResourcesDataManager::BattleResourcesDataManager(IDataManager& dataManager
                                                        const IPlayerBattleManager& playerBattleManager,
                                                        const BattlefieldWarriorsDataContainer& warriorsData,
                                                        const CultureUpgradeDataContainer& cultureUpgradeData)
-    : BaseDataManager(dataManager, "BattleResourcesDataManager", Validate), _playerBattleManager(playerBattleManager),
-      _warriorsData(warriorsData), _cultureUpgradeData(cultureUpgradeData)
+    : BaseDataManager(dataManager, "BattleResourcesDataManager",
+                      MakeValidator(playerBattleManager, warriorsData, cultureUpgradeData)),
+      _playerBattleManager(playerBattleManager), _warriorsData(warriorsData), _cultureUpgradeData(cultureUpgradeData)
 {
 }
 
@@ -180,16 +278,11 @@ void BattleResourcesDataManager::CheckOnUniverseTravel()
 
 void BattleResourcesDataManager::CheckOnCultureUpgradeEnergyData()
 {
-    const CultureType culture = _playerBattleManager.CurrentCulture();
-    const CultureUpgradeData& row = _cultureUpgradeData.GetData(culture);
-    const WarriorElementData guardian =
-        _warriorsData.GetWarriorElementData(_playerBattleManager.CurrentUniverse(), culture, WarriorType::Guardian);
-
+    const CultureStart start = GetCultureStart(_playerBattleManager, _warriorsData, _cultureUpgradeData);
     BattleResourcesData& data = LocalData();
-    data.EnergyLimitation = GuardiansInEnergyLimit * guardian.WarriorsMarketData.EnergyCost;
-    data.EnergyPerSecondData = {StartingEnergySteps * row.EnergyUpgradeData.UpgradePoint,
-                                row.EnergyUpgradeData.UpgradePointCost};
-    data.CastleHealthData = {static_cast<float>(row.AlieCastleHealth), row.CastleUpgradeData.UpgradePointCost};
+    data.EnergyLimitation = start.EnergyLimitation;
+    data.EnergyPerSecondData = start.EnergyPerSecond;
+    data.CastleHealthData = start.CastleHealth;
     SaveData();
 }
 

@@ -3,11 +3,15 @@
 namespace zembrolt {
 namespace {
 
-void ValidateBattleProcess(const BattleProcessDataSaveFormat& record)
+void ValidateBattleProcess(BattleProcessDataSaveFormat& record, RecordRepairs& repairs)
 {
-    // The last ticks of a countdown can take the allowance a little below 0.
-    RecordMustHold(std::isfinite(record.Game2XXSpeedSec) && record.Game2XXSpeedSec >= -1,
-                   "an allowance that is not overdrawn");
+    // The last ticks of a countdown can take the allowance a little below 0; further down it is used up.
+    if (!(record.Game2XXSpeedSec >= -1)) {
+        repairs.Note(fmt::format("the double-speed allowance {} s became 0", record.Game2XXSpeedSec));
+        record.Game2XXSpeedSec = 0;
+    }
+    // A finish date that is no date has passed: premium, if it was on, ends at the first tick.
+    repairs.Clamp(record.PremiumFeatureFinishDate, std::int64_t{0}, DateTime::MaxTicks, "the premium finish date");
 }
 
 } // namespace

@@ -6,10 +6,11 @@ namespace {
 /// More battles than anybody fights, and far enough from the end of 32 bits to go on counting.
 constexpr int MostBattles = 1'000'000'000;
 
-void ValidateEnemyBattle(const EnemyBattleDataSaveFormat& record)
+void ValidateEnemyBattle(EnemyBattleDataSaveFormat& record, RecordRepairs& repairs)
 {
-    for (const int count : {record.WaveIndex, record.PlayerDefeatsCount, record.PlayerWinCount})
-        RecordMustHold(count >= 0 && count <= MostBattles, "counts of battles that can have been fought");
+    repairs.Clamp(record.WaveIndex, 0, MostBattles, "the wave index");
+    repairs.Clamp(record.PlayerDefeatsCount, 0, MostBattles, "the defeats in a row");
+    repairs.Clamp(record.PlayerWinCount, 0, MostBattles, "the wins in a row");
 }
 
 } // namespace

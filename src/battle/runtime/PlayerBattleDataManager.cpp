@@ -5,10 +5,21 @@
 namespace zembrolt {
 namespace {
 
-void ValidatePlayer(const PlayerDataSaveFormat& record)
+// Travel saves the new universe before its first culture, so a universe that can be played is the one to trust.
+void ValidatePlayer(PlayerDataSaveFormat& record, RecordRepairs& repairs)
 {
-    RecordMustHold(BattleTypeUtil::IsUniverseCulture(record.UniverseType, record.CultureType),
-                   "a culture of its universe");
+    auto& [universe, culture] = record;
+    if (BattleTypeUtil::IsUniverseCulture(universe, culture))
+        return;
+    if (const std::vector<CultureType> cultures = BattleTypeUtil::GetUniverseCultureTypes(universe);
+        !cultures.empty()) {
+        repairs.Note(fmt::format("the culture {}, which is not of {}, became {}", culture, universe, cultures.front()));
+        culture = cultures.front();
+        return;
+    }
+    const UniverseType own = BattleTypeUtil::GetCultureUniverse(culture);
+    repairs.Note(fmt::format("the universe {}, which has no cultures, became {} of {}", universe, own, culture));
+    universe = own;
 }
 
 } // namespace

@@ -4,16 +4,24 @@ namespace zembrolt {
 
 namespace {
 
-void Validate(const CurrenciesDataSaveFormat& record)
+void Validate(CurrenciesDataSaveFormat& record, RecordRepairs& repairs)
 {
-    for (const CurrencyType type : EnumMembers<CurrencyType>()) {
-        RecordMustHold(std::ranges::count(record.CurrencyDataItems, type, &CurrencyDataItemSaveFormat::ProgressType) >
-                           0,
-                       "an item for each currency");
+    std::vector<CurrencyDataItemSaveFormat>& items = record.CurrencyDataItems;
+    RecordMustHold(!items.empty(), "a currency");
+    const CurrenciesDataSaveFormat fresh(CurrenciesData{});
+    for (const CurrencyDataItemSaveFormat& item : fresh.CurrencyDataItems) {
+        if (std::ranges::count(items, item.ProgressType, &CurrencyDataItemSaveFormat::ProgressType) == 0) {
+            items.push_back(item);
+            repairs.Note(fmt::format("the missing {} starts at {}", item.ProgressType, item.Currency));
+        }
     }
     // Every payment is checked first, so play leaves no debt.
-    for (const CurrencyDataItemSaveFormat& item : record.CurrencyDataItems)
-        RecordMustHold(item.Currency >= 0, "balances of 0 or more");
+    for (CurrencyDataItemSaveFormat& item : items) {
+        if (item.Currency < 0) {
+            repairs.Note(fmt::format("the {} balance {} became 0", item.ProgressType, item.Currency));
+            item.Currency = 0;
+        }
+    }
 }
 
 } // namespace

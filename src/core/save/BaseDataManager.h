@@ -9,8 +9,12 @@ namespace zembrolt {
 ///     class LampDataManager final : public BaseDataManager<LampData> {
 ///     public:
 ///         LampDataManager(IDataManager& dataManager, const LampTable& table)
-///             : BaseDataManager(dataManager, "LampDataManager", [&table](const LampData& record) {
-///                   RecordMustHold(table.Has(record.Shade), "a shade that the table has");
+///             : BaseDataManager(dataManager, "LampDataManager", [&table](LampData& record, RecordRepairs& repairs) {
+///                   RecordMustHold(!record.Bulbs.empty(), "a bulb");
+///                   if (!table.Has(record.Shade)) {
+///                       repairs.Note(fmt::format("the shade {} became 1", record.Shade));
+///                       record.Shade = 1;
+///                   }
 ///               })
 ///         {
 ///         }

@@ -11,12 +11,51 @@
 namespace zembrolt {
 
 /// For a record's validator: unless `isTrue`, the record counts as one that does not read. `expected` completes the
-/// sentence "The record must hold ...".
+/// sentence "The record must hold ...". Meant for what leaves nothing of the record worth keeping; a single bad value
+/// or entry is mended through RecordRepairs instead.
 inline void RecordMustHold(bool isTrue, std::string_view expected)
 {
     if (!isTrue)
         throw FormatError(fmt::format("The record must hold {}", expected));
 }
+
+/// What a validator changed in a record that reads but holds something that cannot be, so that the rest of it is
+/// kept. Each change is a phrase such as "dropped the deal Dragon"; the data manager logs them all in one warning.
+class RecordRepairs {
+public:
+    void Note(std::string change) { _changes.push_back(std::move(change)); }
+
+    /// Brings `value` within [least, most], noting the change under `name`. A NaN becomes `least`.
+    template <class T>
+    void Clamp(T& value, T least, T most, std::string_view name)
+    {
+        const T mended = !(value >= least) ? least : !(value <= most) ? most : value;
+        if (mended == value)
+            return;
+        Note(fmt::format("{} {} became {}", name, value, mended));
+        value = mended;
+    }
+
+    /// Drops each entry of which `fault` says what is wrong with it, keeping the others in their order. `fault`
+    /// returns an empty text for a sound entry.
+    template <class Entries, class Fault>
+    void DropEach(Entries& entries, Fault fault)
+    {
+        std::erase_if(entries, [&](const auto& entry) {
+            std::string what = fault(entry);
+            if (what.empty())
+                return false;
+            Note("dropped " + what);
+            return true;
+        });
+    }
+
+    bool IsEmpty() const { return _changes.empty(); }
+    std::string Describe() const { return fmt::format("{}", fmt::join(_changes, "; ")); }
+
+private:
+    std::vector<std::string> _changes;
+};
 
 /// The one way between a live record and its save record: the conversion that they declare.
 template <class TIn, class TOut>
@@ -37,17 +76,20 @@ public:
 
 /// Owns a live record and keeps it as JSON under a preferences key of its own. It loads when it is made; a record
 /// that was never saved starts with its defaults and is saved at once. One that does not read, or that its validator
-/// refuses, is logged, copied to its key followed by "Damaged", and replaced by the defaults without a save.
+/// refuses, is logged as an error, copied to its key followed by "Damaged", and replaced by the defaults without a
+/// save. One that its validator mends is copied aside the same way, and the rest of it is kept, with one warning that
+/// names each change; it is not saved either, so the stored text stays as it was until the next change.
 ///
 /// `Saved` is a described struct. `Live` is the same struct, or a class whose default constructor makes a new player's
 /// record and which has `explicit Live(const Saved&)` and `operator Saved() const`.
 template <class Live, class Saved = Live>
 class MainDataManager : public virtual IMainDataManager<Live>, public Lifetime {
 public:
-    /// Says, by RecordMustHold or any other exception, that a record which parses holds what cannot be. Wrong types
-    /// and enumerations outside their members are refused before it is asked. It first runs inside the base's
-    /// constructor, so it may capture the constructor's arguments but not `this`.
-    using Validator = std::function<void(const Saved&)>;
+    /// Mends a record which parses but holds what cannot be, noting each change, or refuses it by RecordMustHold or
+    /// any other exception where nothing sensible would be left. Wrong types and enumerations outside their members
+    /// are refused before it is asked. It first runs inside the base's constructor, so it may capture the
+    /// constructor's arguments but not `this`.
+    using Validator = std::function<void(Saved&, RecordRepairs&)>;
 
     ISafeAction<>& OnDataChanged() const final { return _onDataChanged; }
     const Live& Data() const final { return *_localData; }
@@ -121,10 +163,18 @@ private:
     std::unique_ptr<Live> DeserializeData(const std::string& jsonData) const
     {
         try {
-            const Saved saved = FromJson<Saved>(jsonData, _dataPrefName);
+            Saved saved = FromJson<Saved>(jsonData, _dataPrefName);
+            RecordRepairs repairs;
             if (_validate)
-                _validate(saved);
-            return MakeLive(saved);
+                _validate(saved, repairs);
+            std::unique_ptr<Live> live = MakeLive(saved);
+            if (!repairs.IsEmpty()) {
+                CommonHoldmark::KeepDamaged(_dataPrefName, jsonData);
+                Log::Warning("The record {} keeps the rest of what it holds, but {}; its text as it was is kept under "
+                             "{}Damaged",
+                             _dataPrefName, repairs.Describe(), _dataPrefName);
+            }
+            return live;
         } catch (const std::exception& error) {
             CommonHoldmark::KeepDamaged(_dataPrefName, jsonData);
             Log::Error("{}", DescribeError(error));

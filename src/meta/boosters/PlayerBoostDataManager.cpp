@@ -10,25 +10,49 @@ namespace {
 /// Beyond any play, and low enough that counting on from it cannot overflow.
 constexpr int LargestCount = 1'000'000;
 
-void ValidateItem(const BoosterItemDataSaveFormat& item)
+/// What the card gives that attribute at its level, by the table: the last level up to it that names the attribute.
+/// At level 0, or for a card that the table no longer has, nothing.
+float AuthoredMultiplier(const PlayerBoosterServerDataContainer& table, const BoosterItemDataSaveFormat& item,
+                         BoostedAttributeType attributeType)
 {
-    const auto isWithin = [](int count, int least) { return count >= least && count <= LargestCount; };
-    RecordMustHold(isWithin(item.Level, 0), "card levels of 0 or more");
-    // LevelUp does not count the copies, so it can leave a debt.
-    RecordMustHold(isWithin(item.MaxAmountLocal, 0) && isWithin(item.AccumulatedAmount, -LargestCount),
-                   "sensible numbers of copies");
-    for (const auto& attribute : item.BoosterAttributesDataArray.BoosterAttributesData)
-        RecordMustHold(!attribute || attribute->IsSound(), "sensible multipliers");
+    const BoosterTypeData* const card = FindRow(table.Cards, [&](const BoosterTypeData& row) {
+        return row.BoosterCardName == item.BoosterCardName && row.BoosterCardType == item.BoosterCardType;
+    });
+    if (!card)
+        return 1;
+    for (int level = std::min(item.Level, static_cast<int>(card->LevelData.size())); level > 0; --level) {
+        const BoosterLevelData* const row = card->FindLevel(level);
+        if (const BoosterAttributeDataSafeFormat* const authored = row ? row->FindAttribute(attributeType) : nullptr)
+            return authored->BoosterMultiplier;
+    }
+    return 1;
 }
 
-void Validate(const PlayerBoostDataSaveFormat& record)
+void ValidateItem(BoosterItemDataSaveFormat& item, const PlayerBoosterServerDataContainer& table,
+                  RecordRepairs& repairs)
 {
-    RecordMustHold(record.EnemyBoosterMultiplier >= PlayerBoostData::WeakestEnemy &&
-                       record.EnemyBoosterMultiplier <= PlayerBoostData::StrongestEnemy,
-                   "an enemy multiplier within its limits");
-    for (const auto& item : record.BoosterItemsData) {
+    const std::string card = fmt::format("{} {}", item.BoosterCardType, item.BoosterCardName);
+    repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", card));
+    repairs.Clamp(item.MaxAmountLocal, 0, LargestCount, fmt::format("the copies that {} needs", card));
+    // LevelUp does not count the copies, so it can leave a debt.
+    repairs.Clamp(item.AccumulatedAmount, -LargestCount, LargestCount, fmt::format("the copies of {}", card));
+    for (auto& attribute : item.BoosterAttributesDataArray.BoosterAttributesData) {
+        if (!attribute || attribute->IsSound())
+            continue;
+        const float authored = AuthoredMultiplier(table, item, attribute->BoostedAttributeType);
+        repairs.Note(fmt::format("the {} multiplier {} of {} became {}", attribute->BoostedAttributeType,
+                                 attribute->BoosterMultiplier, card, authored));
+        attribute->BoosterMultiplier = authored;
+    }
+}
+
+void Validate(PlayerBoostDataSaveFormat& record, const PlayerBoosterServerDataContainer& table, RecordRepairs& repairs)
+{
+    repairs.Clamp(record.EnemyBoosterMultiplier, PlayerBoostData::WeakestEnemy, PlayerBoostData::StrongestEnemy,
+                  "the enemy multiplier");
+    for (auto& item : record.BoosterItemsData) {
         if (item)
-            ValidateItem(*item);
+            ValidateItem(*item, table, repairs);
     }
 }
 
@@ -51,7 +75,11 @@ BoosterItemData MakeItem(const BoosterTypeData& card)
 
 PlayerBoostDataManager::PlayerBoostDataManager(IDataManager& dataManager,
                                                const PlayerBoosterServerDataContainer& serverData)
-    : BaseDataManager(dataManager, "PlayerBoostDataManager", Validate), _serverData(serverData)
+    : BaseDataManager(dataManager, "PlayerBoostDataManager",
+                      [&serverData](PlayerBoostDataSaveFormat& record, RecordRepairs& repairs) {
+                          Validate(record, serverData, repairs);
+                      }),
+      _serverData(serverData)
 {
 }
 

@@ -39,13 +39,10 @@ RewardResourcesData::RewardResourcesData(const RewardResourcesDataSaveFormat& sa
       HasUnclaimedChest{ParseChestType(saved.HasUnclaimedChest.Key),
                         UpdatingValue<bool>(ParseFlag(saved.HasUnclaimedChest.Value))}
 {
-    RecordMustHold(InvasionTickets.Value() >= 0, "0 or more tickets");
-    RecordMustHold(!IsChestUnlockingInProcess.Value() || !HasUnclaimedChest.Value.Value(),
-                   "a chest that is unlocking or unlocked, but not both");
     for (const CustomKeyValuePair& entry : saved.ClaimedDailyDeals) {
         const RewardElementType chestType = ParseChestType(entry.Key);
-        RecordMustHold(!FindRow(ChestItems, &ChestValue<int>::ChestType, chestType), "each type of chest once");
-        ChestItems.push_back({chestType, UpdatingValue<int>(ParseCount(entry.Value))});
+        if (!FindRow(ChestItems, &ChestValue<int>::ChestType, chestType))
+            ChestItems.push_back({chestType, UpdatingValue<int>(ParseCount(entry.Value))});
     }
 }
 

@@ -40,7 +40,8 @@ struct RewardResourcesData {
     ChestValue<bool> HasUnclaimedChest;
 
     RewardResourcesData();
-    /// Throws FormatError for a record that cannot be.
+    /// Keeps the first count of a type. Throws FormatError for a name that is no chest, a count that is no number of
+    /// 0 or more, a flag that is none, or a date outside the calendar.
     explicit RewardResourcesData(const RewardResourcesDataSaveFormat& saved);
     operator RewardResourcesDataSaveFormat() const;
 

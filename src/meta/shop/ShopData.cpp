@@ -1,7 +1,6 @@
 #include "meta/shop/ShopData.h"
 
 #include "core/rewards/StringEnumParserBridge.h"
-#include "core/save/MainDataManager.h"
 #include "core/utils/FindRow.h"
 #include "core/utils/FlagText.h"
 #include "engine/base/DateTime.h"
@@ -19,9 +18,7 @@ ShopData::ShopData(const ShopDataSaveFormat& saved)
     : LastResetTimeTicks(DateTime::FromTicks(saved.LastResetTimeTicks).Ticks())
 {
     for (const CustomKeyValuePair& deal : saved.ClaimedDailyDeals) {
-        const RewardElementType elementType = StringEnumParserBridge::ParseRewardUnitType(deal.Key);
-        RecordMustHold(!FindDeal(elementType), "each deal only once");
-        AddDeal(elementType, ParseFlag(deal.Value));
+        AddDeal(StringEnumParserBridge::ParseRewardUnitType(deal.Key), ParseFlag(deal.Value));
     }
 }
 

@@ -30,7 +30,8 @@ struct ShopData {
     UpdatingValue<std::int64_t> LastResetTimeTicks;
 
     ShopData();
-    /// Throws FormatError for an unknown or repeated element, a flag that is none, or a time outside the calendar.
+    /// Keeps the first of a repeated element. Throws FormatError for an unknown element, a flag that is none, or a
+    /// time outside the calendar.
     explicit ShopData(const ShopDataSaveFormat& saved);
     operator ShopDataSaveFormat() const;
 

@@ -1,7 +1,9 @@
 #include "meta/shop/ShopDataManager.h"
 
+#include "core/rewards/StringEnumParserBridge.h"
 #include "core/timers/TimerUtil.h"
 #include "core/utils/FindRow.h"
+#include "core/utils/FlagText.h"
 #include "meta/rewards/ShopServerDataContainer.h"
 
 namespace zembrolt {
@@ -17,11 +19,40 @@ std::vector<RewardElementType> GetDealElements(const ShopServerDataContainer& ta
     return elementTypes;
 }
 
-void CheckDeals(const ShopData& record, const ShopServerDataContainer& table)
+/// The fault of one of today's deals, or an empty text. A deal that the table has dropped is one to drop.
+std::string FindDealFault(const CustomKeyValuePair& deal, const std::vector<RewardElementType>& offered,
+                          std::vector<RewardElementType>& kept)
+{
+    RewardElementType elementType{};
+    try {
+        elementType = StringEnumParserBridge::ParseRewardUnitType(deal.Key);
+    } catch (const FormatError&) {
+        return fmt::format("the deal {}, which the game does not know", deal.Key);
+    }
+    try {
+        ParseFlag(deal.Value);
+    } catch (const FormatError&) {
+        return fmt::format("the deal {}, claimed {}", deal.Key, deal.Value);
+    }
+    if (std::ranges::count(offered, elementType) == 0)
+        return fmt::format("the deal {}, which the shop does not offer", deal.Key);
+    if (std::ranges::count(kept, elementType) > 0)
+        return fmt::format("the second deal {}", deal.Key);
+    kept.push_back(elementType);
+    return {};
+}
+
+void CheckDeals(ShopDataSaveFormat& record, const ShopServerDataContainer& table, RecordRepairs& repairs)
 {
     const std::vector<RewardElementType> offered = GetDealElements(table);
-    for (const DailyDealState& deal : record.ClaimedDailyDeals)
-        RecordMustHold(std::ranges::count(offered, deal.ElementType) > 0, "only deals that the shop has");
+    std::vector<RewardElementType> kept;
+    repairs.DropEach(record.ClaimedDailyDeals,
+                     [&](const CustomKeyValuePair& deal) { return FindDealFault(deal, offered, kept); });
+    // Taken for today, so that the deals that were claimed stay claimed.
+    if (record.LastResetTimeTicks < 0 || record.LastResetTimeTicks > DateTime::MaxTicks) {
+        repairs.Note(fmt::format("the time of the last reset, {} ticks, became now", record.LastResetTimeTicks));
+        record.LastResetTimeTicks = DateTime::Now().Ticks();
+    }
 }
 
 DateTime GetNextMidnight()
@@ -32,9 +63,10 @@ DateTime GetNextMidnight()
 } // namespace
 
 ShopDataManager::ShopDataManager(IDataManager& dataManager, const ShopServerDataContainer& shopServerDataContainer)
-    : BaseDataManager(
-          dataManager, "ShopDataManager",
-          [&table = shopServerDataContainer](const ShopDataSaveFormat& saved) { CheckDeals(ShopData(saved), table); }),
+    : BaseDataManager(dataManager, "ShopDataManager",
+                      [&table = shopServerDataContainer](ShopDataSaveFormat& saved, RecordRepairs& repairs) {
+                          CheckDeals(saved, table, repairs);
+                      }),
       _shopServerDataContainer(shopServerDataContainer),
       _newDayTimer(
           // Midnight can fall between the countdown's two readings of the clock, which would end it for good.

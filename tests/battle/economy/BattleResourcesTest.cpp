@@ -12,6 +12,12 @@ using testing::HasSubstr;
 
 const std::string Record = "BattleResourcesDataManager";
 
+/// The text with the first `from` in it changed to `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
 class BattleResourcesTest : public EconomyTest {
 protected:
     BattleResourcesTest() { SetCoins(1000); }
@@ -179,29 +185,14 @@ TEST_F(BattleResourcesTest, ThePopupsOpenUpWithWinsOrTheirTutorialSteps)
     EXPECT_FALSE(Resources().IsResourcesPopupAvailable());
 }
 
-TEST_F(BattleResourcesTest, ARecordThatCannotBeGivesWayToANewPlayers)
+TEST_F(BattleResourcesTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
 {
-    struct Damage {
-        std::string Record;
-        const char* From;
-        const char* To;
-    };
-    const Damage damages[] = {
-        {"PlayerBattleDataManager", R"("CultureType":0)", R"("CultureType":6)"},
-        {"PlayerBattleDataManager", R"("UniverseType":0)", R"("UniverseType":2)"},
-        {"EnemyBattleDataManager", R"("WaveIndex":0)", R"("WaveIndex":-1)"},
-        {"EnemyBattleDataManager", R"("PlayerWinCount":0)", R"("PlayerWinCount":2147483647)"},
-        {"BattleProcessDataManager", R"("Game2XXSpeedSec":)", R"("Game2XXSpeedSec":-)"},
-        {"BattleProcessDataManager", R"("PremiumFeatureFinishDate":)", R"("PremiumFeatureFinishDate":-)"},
-        {"UserUserProgressDataManager", R"("Level":0)", R"("Level":-1)"},
-        {Record, R"("SelectedWarriors":)", R"("SelectedWarriors":[],"Unread":)"},
-        {Record, R"("WarriorUnitType":0)", R"("WarriorUnitType":1)"},
-        {Record, R"("UniverseType":0)", R"("UniverseType":1)"},
-        {Record, R"("UpgradingStage":0)", R"("UpgradingStage":5)"},
-        {Record, R"("Defence":)", R"("Defence":3.4e38,"Unread":)"},
-        {Record, R"("0.2")", R"("0")"},
-        {Record, R"("0.2")", R"("nan")"},
-        {Record, R"("Value":"6")", R"("Value":"-6")"},
+    const std::tuple<std::string, const char*, const char*> damages[] = {
+        {"PlayerBattleDataManager", R"("CultureType":0)", R"("CultureType":true)"},
+        {"EnemyBattleDataManager", R"("WaveDifficulty":0)", R"("WaveDifficulty":9)"},
+        {"BattleProcessDataManager", R"("IsPremiumActive":false)", R"("IsPremiumActive":0)"},
+        {"UserUserProgressDataManager", R"("Level":0)", R"("Level":0.5)"},
+        {Record, R"("SelectedWarriors":)", R"("SelectedWarriors":7,"Unread":)"},
     };
     for (const auto& [record, from, to] : damages) {
         SCOPED_TRACE(to);
@@ -215,6 +206,93 @@ TEST_F(BattleResourcesTest, ARecordThatCannotBeGivesWayToANewPlayers)
         EXPECT_FLOAT_EQ(Resources().GeneratingTimer(), 5);
         RestartWith(record, sound);
     }
+}
+
+TEST_F(BattleResourcesTest, OneBadValueOrSquadMemberCostsOnlyItself)
+{
+    Buy(3, Swordsman, StoneAge);
+    Resources().DataManager().AddSelectedType(UniverseType::UniverseN1, StoneAge, Archer);
+    Resources().UpdateEnergyPerSecond();
+    _game->Enemy.OnBattleComplete(true);
+    const std::string upgraded = ToJson(Data().GetWarriorData(Swordsman, StoneAge)->BattlefieldWarriorData);
+    const std::string finish = R"("PremiumFeatureFinishDate":)" +
+                               ToJson(_game->Process.DataManager().Data().PremiumFeatureFinishDate().Ticks());
+    const std::string archer = R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})";
+    const auto current = [&](const std::string& record) {
+        if (record == "PlayerBattleDataManager")
+            return ToJson(PlayerDataSaveFormat(_game->Player.PlayerBattleDataManager().Data()));
+        if (record == "EnemyBattleDataManager")
+            return ToJson(EnemyBattleDataSaveFormat(_game->Enemy.EnemyBattleDataManager().Data()));
+        if (record == "BattleProcessDataManager")
+            return ToJson(BattleProcessDataSaveFormat(_game->Process.DataManager().Data()));
+        if (record == "UserUserProgressDataManager")
+            return ToJson(UserProgressDataSaveFormat(_game->Progress.DataManager().Data()));
+        return ToJson(BattleResourcesDataSaveFormat(Data()));
+    };
+
+    struct Damage {
+        std::string Record;
+        std::string From;
+        std::string To;
+        std::string Mended;
+        const char* Change;
+    };
+    const Damage damages[] = {
+        {"PlayerBattleDataManager", R"("CultureType":0)", R"("CultureType":6)", R"("CultureType":0)",
+         "the culture NeolithicAge, which is not of UniverseN1, became StoneAge"},
+        {"PlayerBattleDataManager", R"("UniverseType":0)", R"("UniverseType":2)", R"("UniverseType":0)",
+         "the universe UniverseN3, which has no cultures, became UniverseN1 of StoneAge"},
+        {"EnemyBattleDataManager", R"("WaveIndex":1)", R"("WaveIndex":-1)", R"("WaveIndex":0)",
+         "the wave index -1 became 0"},
+        {"EnemyBattleDataManager", R"("PlayerWinCount":1)", R"("PlayerWinCount":2147483647)",
+         R"("PlayerWinCount":1000000000)", "the wins in a row 2147483647 became 1000000000"},
+        {"BattleProcessDataManager", R"("Game2XXSpeedSec":120)", R"("Game2XXSpeedSec":-120)", R"("Game2XXSpeedSec":0)",
+         "the double-speed allowance -120 s became 0"},
+        {"BattleProcessDataManager", finish, R"("PremiumFeatureFinishDate":-1)", R"("PremiumFeatureFinishDate":0)",
+         "the premium finish date -1 became 0"},
+        {"UserUserProgressDataManager", R"("Level":0)", R"("Level":-1)", R"("Level":0)", "the level -1 became 0"},
+        {"UserUserProgressDataManager", R"("ArchiveProgress":0)", R"("ArchiveProgress":-5)", R"("ArchiveProgress":0)",
+         "the pending experience -5 became 0"},
+        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":2,"CultureType":0,"IsAllie":true})", "",
+         "dropped the squad's StoneAge Guardian, which the player has not unlocked"},
+        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":false})", "",
+         "dropped the squad's StoneAge Archer, which the player has not unlocked"},
+        {Record, archer, R"(,{"UniverseType":1,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})", "",
+         "dropped the squad's StoneAge Archer, whose culture is not of UniverseN2"},
+        {Record, R"("UpgradingStage":3)", R"("UpgradingStage":5)", R"("UpgradingStage":4)",
+         "the stage of the StoneAge Swordsman 5 became 4"},
+        {Record, R"("UpgradingStage":0)", R"("UpgradingStage":-1)", R"("UpgradingStage":0)",
+         "the stage of the StoneAge Archer -1 became 0"},
+        {Record, R"("UpgradingStageCost":4)", R"("UpgradingStageCost":-4)", R"("UpgradingStageCost":4)",
+         "the price of a step of the StoneAge Swordsman, -4, became 4"},
+        {Record, upgraded, Replaced(upgraded, R"("Defence":)", R"("Defence":3.4e38,"Unread":)"),
+         ToJson(_warriors.Universes[0].WarriorsData[0]),
+         "the figures of the StoneAge Swordsman, which cannot fight, became those of the table"},
+        // Each part of a pair on its own, as it was on entering the culture.
+        {Record, R"({"Key":"0.23")", R"({"Key":"nan")", R"({"Key":"0.2")", "the energy rate nan became 0.2"},
+        {Record, R"("CastleHealthData":{"Key":"10","Value":"6")", R"("CastleHealthData":{"Key":"10","Value":"-6")",
+         R"("CastleHealthData":{"Key":"10","Value":"6")", "the price of the next castle health -6 became 6"},
+        {Record, R"("EnergyLimitation":8)", R"("EnergyLimitation":0)", R"("EnergyLimitation":8)",
+         "the energy limit 0 became 8"},
+    };
+    for (const auto& [record, from, to, mended, change] : damages) {
+        SCOPED_TRACE(to);
+        const std::string sound = Stored(record);
+        ASSERT_THAT(sound, HasSubstr(from));
+        const auto with = [&](const std::string& text) { return Replaced(sound, from, text); };
+        RestartWith(record, with(to));
+        EXPECT_EQ(_log.TakeWarnings(change), 1);
+        EXPECT_EQ(current(record), with(mended));
+        EXPECT_EQ(Prefs::GetString(record + "Damaged"), with(to));
+        RestartWith(record, sound);
+    }
+
+    // The game can stop between emptying the squad and choosing anew; the start chooses the first Swordsman again.
+    RestartWith(Record, StoredWith(Record, R"("SelectedWarriors":[)", R"("SelectedWarriors":[],"Unread":[)"));
+    EXPECT_THAT(Data().SelectedWarriors,
+                ElementsAre(WarriorUnitData{UniverseType::UniverseN1, StoneAge, Swordsman, true}));
+    EXPECT_EQ(StageOf(Swordsman, StoneAge), 3);
+    EXPECT_EQ(StageOf(Archer, StoneAge), 0);
 }
 
 TEST_F(BattleResourcesTest, TheGamesOwnTablesLoad)

@@ -64,16 +64,43 @@ TEST_F(CurrenciesDataManagerTest, BattleCoinsAddUpAndAreNeverSaved)
     EXPECT_EQ(_log.Take(LogLevel::Info, "SaveData"), 0);
 }
 
-TEST_F(CurrenciesDataManagerTest, ARecordThatCannotBeDoesNotRead)
+TEST_F(CurrenciesDataManagerTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
 {
-    for (const std::string diamonds :
-         {"", R"(,{"ProgressType":0},{"ProgressType":7})", R"(,{"ProgressType":0,"Currency":"many"})",
-          R"(,{"ProgressType":0,"Currency":"-1"})", R"(,{"ProgressType":0,"CurrencyEarned":"1E999999999"})"}) {
-        const std::string text = R"({"CurrencyDataItems":[{"ProgressType":1,"Currency":"9"})" + diamonds + "]}";
+    for (const std::string text :
+         {R"({"CurrencyDataItems":[]})", R"({"CurrencyDataItems":[{"ProgressType":1},{"ProgressType":7}]})",
+          R"({"CurrencyDataItems":[{"ProgressType":1,"Currency":"many"}]})",
+          R"({"CurrencyDataItems":[{"ProgressType":1,"CurrencyEarned":"1E999999999"}]})"}) {
         _store.SetDataValue(Key, text, true);
         const CurrenciesDataManager manager(_store);
         EXPECT_EQ(_log.TakeErrors(""), 1) << text;
         EXPECT_EQ(Balance(manager, SoftCurrency), 50);
+        EXPECT_EQ(CommonHoldmark::GetString("CurrenciesDataManagerDamaged"), text);
+    }
+}
+
+TEST_F(CurrenciesDataManagerTest, AMissingItemOrADebtCostsOnlyItself)
+{
+    struct Case {
+        std::string Items;
+        const char* Change;
+        int Coins;
+    };
+    const Case cases[] = {
+        {R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"70"},{"ProgressType":0,"Currency":"-1"})",
+         "the HardCurrency balance -1 became 0", 9},
+        {R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"70"})", "the missing HardCurrency starts at 0", 9},
+        {R"({"ProgressType":0,"Currency":"0"},{"ProgressType":1,"Currency":"-3","CurrencyEarned":"70"})",
+         "the SoftCurrency balance -3 became 0", 0},
+    };
+    for (const auto& [items, change, coins] : cases) {
+        const std::string text = R"({"CurrencyDataItems":[)" + items + "]}";
+        SCOPED_TRACE(text);
+        _store.SetDataValue(Key, text, true);
+        const CurrenciesDataManager manager(_store);
+        EXPECT_EQ(_log.TakeWarnings(change), 1);
+        EXPECT_EQ(Balance(manager, SoftCurrency), coins);
+        EXPECT_EQ(manager.Data().GetCurrencyDataItem(SoftCurrency).CurrencyEarned().Value(), 70);
+        EXPECT_EQ(Balance(manager, HardCurrency), 0);
         EXPECT_EQ(CommonHoldmark::GetString("CurrenciesDataManagerDamaged"), text);
     }
 }

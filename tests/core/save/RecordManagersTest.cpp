@@ -11,10 +11,29 @@ struct Lamp {
 };
 BOOST_DESCRIBE_STRUCT(Lamp, (), (Shade))
 
-void Validate(const Lamp& lamp)
+void Validate(Lamp& lamp, RecordRepairs& /*repairs*/)
 {
     RecordMustHold(lamp.Shade > 0, "a shade above 0");
 }
+
+struct Shelf {
+    int Height = 2;
+    std::vector<int> Books;
+};
+BOOST_DESCRIBE_STRUCT(Shelf, (), (Height, Books))
+
+/// Books are numbered from 1, and a shelf holds no more than 5 of them.
+void ValidateShelf(Shelf& shelf, RecordRepairs& repairs)
+{
+    RecordMustHold(!shelf.Books.empty(), "a book");
+    repairs.Clamp(shelf.Height, 1, 5, "the height");
+    repairs.DropEach(shelf.Books, [](int book) { return book > 0 ? "" : fmt::format("the book {}", book); });
+    RecordMustHold(!shelf.Books.empty(), "a book that can be");
+}
+
+struct StoredShelf : BaseDataManager<Shelf> {
+    explicit StoredShelf(IDataManager& store) : BaseDataManager(store, "Shelf", ValidateShelf) {}
+};
 
 struct StoredLamp : BaseDataManager<Lamp> {
     explicit StoredLamp(IDataManager& store) : BaseDataManager(store, "Lamp", Validate) {}
@@ -71,6 +90,56 @@ TEST_F(RecordManagersTest, ARecordThatDoesNotReadOrCannotBeIsKeptAside)
         lamp.SaveData();
         EXPECT_EQ(Prefs::GetString("LampDamaged"), text);
     }
+}
+
+TEST_F(RecordManagersTest, ARecordWithABadValueOrEntryKeepsTheRestAndIsKeptAsideWithOneWarning)
+{
+    struct Case {
+        const char* Text;
+        int Height;
+        std::vector<int> Books;
+        const char* Changes;
+    };
+    const Case cases[] = {
+        {R"({"Height":9,"Books":[4,-1,3,0]})",
+         5,
+         {4, 3},
+         "the height 9 became 5; dropped the book -1; dropped the book 0"},
+        {R"({"Height":0,"Books":[4]})", 1, {4}, "the height 0 became 1"},
+        {R"({"Height":3,"Books":[-2,7]})", 3, {7}, "dropped the book -2"},
+    };
+    for (const auto& [text, height, books, changes] : cases) {
+        SCOPED_TRACE(text);
+        _store.SetDataValue("Shelf", text, true);
+        StoredShelf shelf(_store);
+        EXPECT_EQ(shelf.Data().Height, height);
+        EXPECT_EQ(shelf.Data().Books, books);
+        EXPECT_EQ(_log.TakeWarnings(fmt::format("Shelf keeps the rest of what it holds, but {}; its text as it was is "
+                                                "kept under ShelfDamaged",
+                                                changes)),
+                  1);
+        EXPECT_EQ(_log.Lines(LogLevel::Warning).size(), 0u);
+        EXPECT_EQ(Prefs::GetString("ShelfDamaged"), text);
+        // The mended record is written with the next change, not at once.
+        EXPECT_EQ(Stored("Shelf"), text);
+        shelf.SaveData();
+        EXPECT_EQ(Stored("Shelf"), ToJson(shelf.Data()));
+    }
+
+    // Nothing sensible left: refused whole, as a record that does not read.
+    for (const char* text : {R"({"Height":3,"Books":[]})", R"({"Height":3,"Books":[0,-5]})"}) {
+        _store.SetDataValue("Shelf", text, true);
+        StoredShelf shelf(_store);
+        EXPECT_EQ(_log.TakeErrors("The record must hold a book"), 1) << text;
+        EXPECT_EQ(_log.Lines(LogLevel::Warning).size(), 0u);
+        EXPECT_EQ(shelf.Data().Height, 2);
+        EXPECT_EQ(Prefs::GetString("ShelfDamaged"), text);
+    }
+
+    _store.SetDataValue("Shelf", R"({"Height":4,"Books":[1]})", true);
+    Prefs::DeleteKey("ShelfDamaged");
+    EXPECT_EQ(StoredShelf(_store).Data().Height, 4);
+    EXPECT_FALSE(Prefs::HasKey("ShelfDamaged"));
 }
 
 TEST_F(RecordManagersTest, AManagerWithItsOwnKeyCanTakeOverFromTheStore)

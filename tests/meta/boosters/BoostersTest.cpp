@@ -1,4 +1,5 @@
 #include "core/save/DataManager.h"
+#include "engine/prefs/Prefs.h"
 #include "meta/boosters/BoostRules.h"
 #include "meta/boosters/BoosterTypeUtil.h"
 #include "meta/boosters/PlayerBoosterAssetsDataContainer.h"
@@ -109,24 +110,61 @@ TEST_F(BoostersTest, TheEnemyFollowsStreaks)
     }
 }
 
-TEST_F(BoostersTest, ARecordThatCannotBeDoesNotRead)
+TEST_F(BoostersTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
 {
     const auto withItem = [](const std::string& item) { return R"({"BoosterItemsData":[null,{)" + item + "}]}"; };
-    const auto withAttribute = [&](const std::string& attribute) {
-        return withItem(R"("BoosterAttributesDataArray":{"BoosterAttributesData":[)" + attribute + "]}");
-    };
-    for (const std::string& text :
-         {withItem(R"("Level":-1)"), withItem(R"("BoosterCardName":15)"), withItem(R"("MaxAmountLocal":-1)"),
-          withItem(R"("AccumulatedAmount":2147483647)"), withAttribute(R"({"BoosterMultiplier":0})"),
-          withAttribute(R"({"BoosterMultiplier":1e38})"), std::string(R"({"EnemyBoosterMultiplier":0})")}) {
+    for (const std::string& text : {withItem(R"("BoosterCardName":15)"), withItem(R"("Level":"1")")}) {
         _store.SetDataValue(Key, text, true);
         const PlayerBoostDataManager boosts(_store, _table);
         EXPECT_EQ(_log.TakeErrors(""), 1) << text;
         EXPECT_EQ(boosts.GetDataAsJson(), R"({"BoosterItemsData":[],"EnemyBoosterMultiplier":1})");
     }
 
-    _store.SetDataValue(Key, withAttribute("null"), true);
+    _store.SetDataValue(Key, withItem(R"("BoosterAttributesDataArray":{"BoosterAttributesData":[null]})"), true);
     EXPECT_EQ(PlayerBoostDataManager(_store, _table).Data().BoosterItemsData.size(), 1u);
+}
+
+TEST_F(BoostersTest, OneBadValueCostsOnlyItself)
+{
+    GrantLevel(AttackArcher, Gold);
+    Grant(CoinPerKill, Common, 1);
+    _boosts.SetEnemyBoostMultiplier(1.2f);
+    const std::string sound = _boosts.GetDataAsJson();
+    struct Damage {
+        const char* From;
+        const char* To;
+        const char* Mended;
+        const char* Change;
+    };
+    const Damage damages[] = {
+        {R"("Level":1)", R"("Level":-1)", R"("Level":0)", "the level of Gold AttackArcher -1 became 0"},
+        {R"("MaxAmountLocal":2)", R"("MaxAmountLocal":-1)", R"("MaxAmountLocal":0)",
+         "the copies that Gold AttackArcher needs -1 became 0"},
+        {R"("AccumulatedAmount":-3)", R"("AccumulatedAmount":2147483647)", R"("AccumulatedAmount":1000000)",
+         "the copies of Gold AttackArcher 2147483647 became 1000000"},
+        // The multiplier that the table gives at the card's level.
+        {R"("BoosterMultiplier":1.5)", R"("BoosterMultiplier":0)", R"("BoosterMultiplier":1.5)",
+         "the Attack multiplier 0 of Gold AttackArcher became 1.5"},
+        {R"("BoosterMultiplier":1.25)", R"("BoosterMultiplier":1e38)", R"("BoosterMultiplier":1.25)",
+         "the CoinPerKill multiplier 1e+38 of Gold AttackArcher became 1.25"},
+        {R"("EnemyBoosterMultiplier":1.2)", R"("EnemyBoosterMultiplier":1.31)", R"("EnemyBoosterMultiplier":1.3)",
+         "the enemy multiplier 1.31 became 1.3"},
+        {R"("EnemyBoosterMultiplier":1.2)", R"("EnemyBoosterMultiplier":0)", R"("EnemyBoosterMultiplier":0.6)",
+         "the enemy multiplier 0 became 0.6"},
+    };
+    for (const auto& [from, to, mended, change] : damages) {
+        SCOPED_TRACE(to);
+        ASSERT_THAT(sound, HasSubstr(from));
+        const auto with = [&](const char* text) {
+            std::string record = sound;
+            return record.replace(record.find(from), std::string_view(from).size(), text);
+        };
+        _store.SetDataValue(Key, with(to), true);
+        const PlayerBoostDataManager boosts(_store, _table);
+        EXPECT_EQ(_log.TakeWarnings(change), 1);
+        EXPECT_EQ(boosts.GetDataAsJson(), with(mended));
+        EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"), with(to));
+    }
 }
 
 TEST_F(BoostersTest, CardsKnowTheirWarriorsAndAttributes)

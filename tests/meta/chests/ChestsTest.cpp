@@ -18,12 +18,17 @@ constexpr std::string_view NewRecord =
 
 class ChestsTest : public RewardsFixture {
 protected:
+    static std::string StoredWith(std::string_view record, std::string_view from, std::string_view to)
+    {
+        std::string text(record);
+        return text.replace(text.find(from), from.size(), to);
+    }
+
     void Grant(RewardElementType type, int count) { _chests->ClaimRewardElement({type, 1, count}); }
 
     void LoadChangedRecord(std::string_view from, std::string_view to)
     {
-        std::string record(NewRecord);
-        _store.SetDataValue(Key, record.replace(record.find(from), from.size(), to), true);
+        _store.SetDataValue(Key, StoredWith(NewRecord, from, to), true);
         LoadChests();
     }
 
@@ -112,27 +117,70 @@ TEST_F(ChestsTest, AChestThatLandsInTheEmptyPopupCanBeChosen)
     EXPECT_THAT(Texts(), Contains(HasSubstr("+")));
 }
 
-TEST_F(ChestsTest, ARecordThatCannotBeIsSetAsideAndThePopupStillOpens)
+TEST_F(ChestsTest, ARecordThatDoesNotReadIsSetAsideAndThePopupStillOpens)
 {
-    const std::pair<std::string_view, std::string_view> damages[] = {
-        {R"("Value":"0")", R"("Value":"-1")"},
-        {R"("Value":"0")", R"("Value":"99999999999")"},
-        {R"("InvasionTickets":"0")", R"("InvasionTickets":"-3")"},
-        {"GoldChest", "WoodenChest"},
-        {"GoldChest", "SilverChest"},
-        {"EpicChest", "Premium"},
-        {R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", R"(true,"HasUnclaimedChest":{"Key":"Premium")"},
-        {R"(false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",
-         R"(true,"HasUnclaimedChest":{"Key":"SilverChest","Value":"true")"},
-    };
-    for (const auto& [from, to] : damages) {
-        LoadChangedRecord(from, to);
+    for (const std::string_view to : {R"("InvasionTickets":"many")", R"("InvasionTickets":[])"}) {
+        LoadChangedRecord(R"("InvasionTickets":"0")", to);
         EXPECT_EQ(_log.TakeErrors(""), 1) << to;
+        EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"),
+                  StoredWith(NewRecord, R"("InvasionTickets":"0")", to));
         _chests->ShowChestsPopup();
         Wait(1);
         EXPECT_THAT(Buttons("chestItem"), SizeIs(3)) << to;
         Tap("closeButton");
     }
+}
+
+TEST_F(ChestsTest, OneBadCountOrSlotCostsOnlyItself)
+{
+    const std::string due = std::to_string((DateTime::Now() + std::chrono::hours(1)).Ticks());
+    const std::string owned =
+        R"({"InvasionTickets":"4","ClaimedDailyDeals":[{"Key":"SilverChest","Value":"2"},{"Key":"GoldChest","Value":"1"},)"
+        R"({"Key":"EpicChest","Value":"3"}],"ChestUnlockFinishDate":)" +
+        due + R"(,"IsChestUnlockingInProcess":false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False"}})";
+    struct Damage {
+        std::string From;
+        std::string To;
+        std::string Mended;
+        const char* Change;
+    };
+    const Damage damages[] = {
+        {R"("Value":"2")", R"("Value":"-1")", R"("Value":"0")", "the count of SilverChest chests, -1, became 0"},
+        {R"("Value":"2")", R"("Value":"99999999999")", R"("Value":"2147483647")",
+         "the count of SilverChest chests, 99999999999, became 2147483647"},
+        {R"("Value":"2")", R"("Value":"two")", R"("Value":"0")", "the count of SilverChest chests, two, became 0"},
+        {R"("InvasionTickets":"4")", R"("InvasionTickets":"-3")", R"("InvasionTickets":"0")",
+         "the tickets -3 became 0"},
+        {R"({"Key":"GoldChest","Value":"1"},)", R"({"Key":"WoodenChest","Value":"1"},)", "",
+         "dropped the count of WoodenChest, which is no chest"},
+        {R"({"Key":"GoldChest","Value":"1"},)", R"({"Key":"SilverChest","Value":"1"},)", "",
+         "dropped the second count of SilverChest chests"},
+        {R"(,{"Key":"EpicChest","Value":"3"})", R"(,{"Key":"Premium","Value":"3"})", "",
+         "dropped the count of Premium, which is no chest"},
+        {R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", R"(true,"HasUnclaimedChest":{"Key":"Premium")",
+         R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", "emptied the chest slot, which held Premium"},
+        {R"(false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",
+         R"(true,"HasUnclaimedChest":{"Key":"SilverChest","Value":"true")",
+         R"(true,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",
+         "the SilverChest in the slot, both unlocking and unlocked, goes on unlocking"},
+        {R"("Value":"False")", R"("Value":"Maybe")", R"("Value":"False")",
+         "the SilverChest in the slot, unlocked Maybe, counts as not unlocked"},
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":-5)",
+         R"("ChestUnlockFinishDate":)" + std::to_string(DateTime::Now().Ticks()),
+         "the unlock finish date, -5 ticks, became now"},
+    };
+    for (const auto& [from, to, mended, change] : damages) {
+        SCOPED_TRACE(to);
+        const std::string damaged = StoredWith(owned, from, to);
+        _store.SetDataValue(Key, damaged, true);
+        LoadChests();
+        EXPECT_EQ(_log.TakeWarnings(change), 1);
+        EXPECT_EQ(ToJson(RewardResourcesDataSaveFormat(Chests())), StoredWith(owned, from, mended));
+        EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"), damaged);
+    }
+    _chests->ShowChestsPopup();
+    Wait(1);
+    EXPECT_THAT(Buttons("chestItem"), SizeIs(3));
 }
 
 TEST_F(ChestsTest, ACountStopsAtTheLargestThatCanBeStored)

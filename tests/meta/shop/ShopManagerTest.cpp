@@ -169,30 +169,44 @@ TEST_F(ShopManagerTest, AStartOnALaterDayTakesTheDealsFromTheTable)
     EXPECT_THAT(StoredDeals(), ElementsAre("Game2xSpeed=False", "GoldChest=False", "SilverChest=False"));
 }
 
-TEST_F(ShopManagerTest, ARecordThatCannotBeGivesWayToFreshDeals)
+TEST_F(ShopManagerTest, ADealThatCannotBeCostsOnlyItself)
 {
     const std::int64_t now = DateTime::Now().Ticks();
-    const CustomKeyValuePair taken{"SilverChest", "tRUE"};
+    const CustomKeyValuePair taken{"GoldChest", "tRUE"};
+    const CustomKeyValuePair silver{"SilverChest", "False"};
+    // The deals that can be claimed, in the order of the record: a fresh record's would be all three.
     const auto load = [this](const ShopDataSaveFormat& record) {
         _store.SetDataValue(Key, ToJson(record), true);
         LoadShop();
         Open();
-        const bool isFresh = !Buttons("freeDeal").empty();
+        std::string claimable;
+        for (const char* deal : {"diamondsDeal", "freeDeal", "bargainDeal"})
+            claimable += Buttons(deal).empty() ? "-" : "+";
         Tap("closeButton");
-        return isFresh;
+        return claimable;
     };
 
-    EXPECT_FALSE(load({now, {taken}}));
-    for (const ShopDataSaveFormat& record : std::vector<ShopDataSaveFormat>{{now, {taken, {"Premium", "False"}}},
-                                                                            {now, {taken, {"None", "False"}}},
-                                                                            {now, {taken, {"Dragon", "False"}}},
-                                                                            {now, {taken, {"GoldChest", "Maybe"}}},
-                                                                            {now, {taken, taken}},
-                                                                            {-1, {taken}}}) {
+    EXPECT_EQ(load({now, {taken, silver}}), "-+-");
+    const std::tuple<ShopDataSaveFormat, const char*, const char*> cases[] = {
+        {{now, {taken, {"Premium", "False"}, silver}},
+         "dropped the deal Premium, which the shop does not offer",
+         "-+-"},
+        {{now, {{"None", "False"}, taken, silver}}, "dropped the deal None, which the shop does not offer", "-+-"},
+        {{now, {taken, {"Dragon", "False"}, silver}}, "dropped the deal Dragon, which the game does not know", "-+-"},
+        {{now, {taken, {"SilverChest", "Maybe"}}}, "dropped the deal SilverChest, claimed Maybe", "---"},
+        {{now, {taken, silver, {"GoldChest", "False"}}}, "dropped the second deal GoldChest", "-+-"},
+        {{-1, {taken, silver}}, "the time of the last reset, -1 ticks, became now", "-+-"},
+    };
+    for (const auto& [record, change, claimable] : cases) {
         SCOPED_TRACE(ToJson(record));
-        EXPECT_TRUE(load(record));
-        EXPECT_EQ(_log.TakeErrors(""), 1);
+        // The deal that was claimed today stays claimed.
+        EXPECT_EQ(load(record), claimable);
+        EXPECT_EQ(_log.TakeWarnings(change), 1);
+        EXPECT_EQ(CommonHoldmark::GetString("ShopDataManagerDamaged"), ToJson(record));
     }
+
+    SetClock(2, 0, 0, 1);
+    EXPECT_EQ(StoredDeals(), _freshDeals);
 }
 
 TEST_F(ShopManagerTest, PacksAndOffersGrantWhatTheyShow)
