@@ -41,13 +41,18 @@ TEST_F(DeviceTest, OpensOnlyPlainWebAddresses)
     EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("https://example.org/store?id=a.b&hl=es"));
 }
 
-TEST_F(DeviceTest, ALocalGameIsOnlineUnlessToldOtherwise)
+// The machine's own answer is tested from outside, in network namespaces (tests/programs).
+TEST_F(DeviceTest, TheNetworkIsTheMachinesUnlessDictated)
 {
-    EXPECT_TRUE(Device::IsNetworkReachable());
-    Device::OverrideNetworkReachable(false);
-    EXPECT_FALSE(Device::IsNetworkReachable());
+    const bool isUp = IsAnyNetworkInterfaceUp();
+    EXPECT_EQ(Device::IsNetworkReachable(), isUp);
+    for (const bool isReachable : {!isUp, isUp}) {
+        Device::OverrideNetworkReachable(isReachable);
+        EXPECT_EQ(Device::IsNetworkReachable(), isReachable);
+    }
+    Device::OverrideNetworkReachable(!isUp);
     Device::OverrideNetworkReachable(std::nullopt);
-    EXPECT_TRUE(Device::IsNetworkReachable());
+    EXPECT_EQ(Device::IsNetworkReachable(), isUp);
 }
 
 TEST(AddressTest, PlainHttpIsOnlyForThisMachine)

@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import signal
 import struct
 import subprocess
@@ -139,8 +140,8 @@ class Install(ProgramTest):
         self.finish(self.start(self.folder / "prefix/bin/zembrolt", "--check-assets"), 0)
 
 
-class Window(ProgramTest):
-    """The real window, on a display of 800x1000 whose pixels lie in a file."""
+class OnDisplay(ProgramTest):
+    """A display of 800x1000 whose pixels lie in a file."""
 
     def setUp(self):
         super().setUp()
@@ -162,6 +163,10 @@ class Window(ProgramTest):
             time.sleep(0.05)
         self.fail(f"the pixel at {x}, {y} did not {'turn' if is_red else 'stop being'} red")
 
+
+class Window(OnDisplay):
+    """The real window."""
+
     def test_it_fits_the_display_and_follows_the_mouse_and_its_size(self):
         game = self.start(GAME, "--assets", self.assets_with(SCENE))
         window = self.xdotool("search --sync --onlyvisible --name ^Zembrolt$").strip()
@@ -179,5 +184,73 @@ class Window(ProgramTest):
         self.assertEqual(self.finish(game, 0)[1], "")
 
 
+class Online(OnDisplay):
+    """The real game, in network namespaces of its own that reach nowhere: only the machine's answer decides."""
+
+    WIDTH, HEIGHT = 360, 640
+    OFFLINE = "Cant connect to Internet"
+    STARTED = "Complete opening location"
+
+    def setUp(self):
+        super().setUp()
+        if os.geteuid() != 0:
+            self.skipTest("only root may make network namespaces")
+        if not shutil.which("ip"):
+            self.skipTest("iproute2 is not installed")
+        if subprocess.run(["unshare", "--net", "true"], capture_output=True).returncode != 0:
+            self.skipTest("network namespaces cannot be made here")
+        for save in ("zembrolt", "driven"):
+            (self.folder / save).mkdir()
+            (self.folder / save / "prefs.json").write_text(json.dumps({"PrivacyPolicy": ""}))
+
+    def start_game(self, network):
+        """Starts the game once the namespace's network is set up by those ip commands."""
+        setup = "".join(f"ip {command} && " for command in network)
+        log = self.enterContext(open(self.folder / "log", "w"))
+        game = self.enterContext(subprocess.Popen(
+            ["unshare", "--net", "sh", "-c", setup + 'exec "$@"', "sh", GAME, "--verbose", "--size",
+             f"{self.WIDTH}x{self.HEIGHT}"], cwd=self.folder, env=self.environment, stdin=subprocess.DEVNULL,
+            stderr=log))
+        self.addCleanup(game.kill)
+        return game
+
+    def log(self):
+        return (self.folder / "log").read_text()
+
+    def await_log(self, text, count=1, seconds=LIMIT):
+        deadline = time.monotonic() + seconds
+        while self.log().count(text) < count:
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
+    def test_without_a_network_it_waits_at_the_notice(self):
+        # Loopback counts for nothing, nor does an interface that is up without a link: its peer is down.
+        self.start_game(["link set lo up", "link add v0 type veth peer name v1", "link set v0 up"])
+        self.assertTrue(self.await_log(self.OFFLINE), self.log())
+        window = self.xdotool("search --sync --onlyvisible --name ^Zembrolt$").strip()
+
+        # The notice's button, where the driver finds it on a canvas of the same size.
+        driver = self.start(DRIVE, "--data-dir", self.folder / "driven", "--size", f"{self.WIDTH}x{self.HEIGHT}")
+        look = json.loads(self.finish(driver, 0, "network off\nwait 5\nlook\n")[0].splitlines()[-1])
+        self.assertEqual(look["popups"], ["NoInternetPopup"])
+        [button] = [button for button in look["buttons"] if button["name"] == "closeButton"]
+
+        # Closed, it comes back as long as there is no network, and the game goes no further. A click while the
+        # notice is still opening does not close it.
+        for shown in (2, 3):
+            deadline = time.monotonic() + LIMIT
+            while not self.await_log(self.OFFLINE, shown, 0.5):
+                self.assertLess(time.monotonic(), deadline, f"the notice is not closed:\n{self.log()}")
+                self.xdotool(f"mousemove --window {window} {button['x']} {button['y']} click 1")
+        self.assertNotIn(self.STARTED, self.log())
+
+    def test_with_a_network_it_starts_at_once(self):
+        self.start_game(["link add v0 type veth peer name v1", "link set v0 up", "link set v1 up"])
+        self.assertTrue(self.await_log(self.STARTED), self.log())
+        self.assertNotIn(self.OFFLINE, self.log())
+
+
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(verbosity=2)

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Device.h"
 #include "engine/toolkit/Button.h"
 #include "shell/startup/ZembroltGame.h"
 
@@ -21,6 +22,8 @@ public:
         : _application(ZembroltGame(), {.AssetsFolder = BenchOptions({}).AssetsFolder, .DataFolder = launch.DataFolder},
                        BenchScreen)
     {
+        // The figures are the game's, on a machine with a network or without.
+        Device::OverrideNetworkReachable(true);
     }
 
     Vec2 WaitFor(std::string_view name)

@@ -127,10 +127,10 @@ bool IsAnyNetworkInterfaceUp()
     if (getifaddrs(&first) != 0)
         return true; // Not knowing must not lock the player out.
     const Owned<ifaddrs, freeifaddrs> owned(first);
+    // Every interface has an entry, with or without an address.
+    constexpr unsigned int UpWithLink = IFF_UP | IFF_RUNNING;
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-        const bool isUp = (entry->ifa_flags & (IFF_UP | IFF_RUNNING | IFF_LOOPBACK)) == (IFF_UP | IFF_RUNNING);
-        if (isUp && (family == AF_INET || family == AF_INET6))
+        if ((entry->ifa_flags & (UpWithLink | IFF_LOOPBACK)) == UpWithLink)
             return true;
     }
     return false;

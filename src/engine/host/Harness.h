@@ -66,6 +66,7 @@ public:
     // The world around the game.
 
     void MoveClock(double seconds);
+    /// Reachable at first: the machine's own network is never asked.
     void SetNetwork(bool isReachable);
     void Resize(int width, int height);
     /// Returns once the preferences have reached the disk, or false if they could not.

@@ -6,7 +6,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Locale.h"
 #include "engine/services/Network.h"
-#include "engine/services/RemoteConfigService.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,7 +100,7 @@ bool Device::IsNetworkReachable()
 {
     if (State().DictatedReachability)
         return *State().DictatedReachability;
-    return !RemoteConfigService::IsAddressOffThisMachine() || IsAnyNetworkInterfaceUp();
+    return IsAnyNetworkInterfaceUp();
 }
 
 void Device::OverrideNetworkReachable(std::optional<bool> isReachable)

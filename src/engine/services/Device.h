@@ -9,7 +9,7 @@ namespace zembrolt {
 
 enum class Platform { Desktop, Android };
 
-/// What the game may ask of the machine it runs on. Nothing here is read from the hardware.
+/// What the game may ask of the machine it runs on. Only the network's state is read from the hardware.
 class Device {
 public:
     static Platform GetPlatform();
@@ -32,10 +32,9 @@ public:
     static int FrameRate();
     static void SetFrameRate(int framesPerSecond);
 
-    /// With a remote configuration off this machine, whether a network interface is up. Otherwise everything is
-    /// local, and it is true.
+    /// Whether a network interface other than loopback is up and has a link, whatever the game is set to fetch.
     static bool IsNetworkReachable();
-    /// Dictates the answer above; nothing gives the question back to the machine.
+    /// Dictates the answer above, until std::nullopt gives the question back to the machine.
     static void OverrideNetworkReachable(std::optional<bool> isReachable);
 
     /// Shows a web page in the browser. Anything but a plain http or https address is refused with a warning.

@@ -23,7 +23,8 @@ AddressKind ClassifyAddress(const std::string& address);
 /// which may hold a password.
 std::string Download(const std::string& address, std::size_t maxBytes, const std::atomic<bool>& isCancelled);
 
-/// Loopback does not count.
+/// Whether an interface is switched on and has a link: a cable plugged in, a wireless network joined. Loopback does
+/// not count. True when the system cannot be asked.
 bool IsAnyNetworkInterfaceUp();
 
 /// Hands the address to the desktop's browser, without a shell. Throws std::runtime_error if that cannot be done.

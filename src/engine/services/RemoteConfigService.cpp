@@ -127,11 +127,6 @@ void RemoteConfigService::SetAddress(std::string address)
     State().Address = std::move(address);
 }
 
-bool RemoteConfigService::IsAddressOffThisMachine()
-{
-    return ClassifyAddress(Address()) == AddressKind::Elsewhere;
-}
-
 void RemoteConfigService::SetCustomUserId(std::string userId)
 {
     State().UserId = std::move(userId);

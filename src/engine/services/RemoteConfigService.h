@@ -25,8 +25,6 @@ public:
     /// The last one set, or else "remoteConfig" of the settings. May be empty.
     static std::string Address();
     static void SetAddress(std::string address);
-    /// Whether a fetch needs the network.
-    static bool IsAddressOffThisMachine();
 
     static void SetCustomUserId(std::string userId);
 
