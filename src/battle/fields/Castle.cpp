@@ -48,13 +48,13 @@ void Castle::Load(const JsonValue& properties)
 {
     properties.AllowOnly(
         {"hitColor", "hitSeconds", "hitDip", "lowShare", "lowColor", "lowPulseColor", "lowPulseSeconds"});
-    properties.Read("hitColor", _hitColor);
-    properties.Read("hitSeconds", _hitSeconds);
-    properties.Read("hitDip", _hitDip);
-    properties.Read("lowShare", _lowShare);
-    properties.Read("lowColor", _lowColor);
-    properties.Read("lowPulseColor", _lowPulseColor);
-    properties.Read("lowPulseSeconds", _lowPulseSeconds);
+    _hitColor = properties.Get<Color>("hitColor");
+    _hitSeconds = properties.Get<float>("hitSeconds");
+    _hitDip = properties.Get<float>("hitDip");
+    _lowShare = properties.Get<float>("lowShare");
+    _lowColor = properties.Get<Color>("lowColor");
+    _lowPulseColor = properties.Get<Color>("lowPulseColor");
+    _lowPulseSeconds = properties.Get<float>("lowPulseSeconds");
     _view = Require<Image>("view");
     _lifeVisual = Require<Image>("lifeVisual");
     _lifeAmount = Require<Text>("lifeAmount");

@@ -14,7 +14,7 @@ class Text;
 using CompleteBattleAction = std::function<void(bool isWin)>;
 
 /// One side's stronghold, with its health bar. It has no defence, and reports its fall once. A blow makes it flinch,
-/// and its bar pulses in a warning colour while its health is low.
+/// and its bar pulses in a warning colour while its health is low. All of these are needed:
 ///
 ///     "hitColor"      the tint that a blow gives it, fading within "hitSeconds"
 ///     "hitDip"        how far a blow pushes it down
@@ -55,13 +55,13 @@ private:
     float _currentHealth = 0;
     float _maxHealth = 0;
 
-    Color _hitColor{1, 0.45f, 0.4f, 1};
-    float _hitSeconds = 0.3f;
-    float _hitDip = 10;
-    float _lowShare = 0.3f;
-    Color _lowColor{0.88f, 0.27f, 0.18f, 1};
-    Color _lowPulseColor{1, 0.66f, 0.4f, 1};
-    float _lowPulseSeconds = 0.7f;
+    Color _hitColor;
+    float _hitSeconds = 0;
+    float _hitDip = 0;
+    float _lowShare = 0;
+    Color _lowColor;
+    Color _lowPulseColor;
+    float _lowPulseSeconds = 0;
     Color _viewColor;
     Color _lifeColor;
     Vec2 _viewHome{0};
