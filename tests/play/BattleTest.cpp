@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
 #include "play/PlayTest.h"
 #include "shell/startup/GameController.h"
 #include "shell/startup/GameManagers.h"
@@ -30,6 +31,13 @@ protected:
     }
 
     std::string EnemyRecord() { return StoredRecord("EnemyBattleDataManager").Dump(); }
+    static std::string CastleHealth() { return Scene::Root().Require<Text>("allieCastle/lifeAmount")->GetText(); }
+    void WaitForABlow()
+    {
+        const std::string full = CastleHealth();
+        WaitUntil(
+            "a blow to the castle", [&] { return CastleHealth() != full; }, BattleLimit);
+    }
     Currency StoredCoins() { return StoredBalance(CurrencyType::SoftCurrency); }
 };
 
@@ -86,6 +94,40 @@ TEST_F(BattleTest, AnUndefendedCastleFallsRightAfterAWin)
     Restart();
     WaitForButton("startBattleButton");
     EXPECT_EQ(EnemyRecord(), R"({"WaveIndex":1,"WaveDifficulty":1,"PlayerDefeatsCount":1,"PlayerWinCount":0})");
+}
+
+TEST_F(BattleTest, BetweenBattlesTheCastleShowsTheHealthThatTheNextBattleStartsWith)
+{
+    SeedBalances(100);
+    StartVeteran();
+    WaitForButton("startBattleButton");
+    EXPECT_EQ(CastleHealth(), "10");
+    Tap("resourcesButton");
+    Tap("castleUpgradeButton");
+    EXPECT_EQ(CastleHealth(), "30") << "as soon as it is bought";
+    Tap("closeButton");
+    WaitForNoPopup();
+
+    Tap("startBattleButton");
+    WaitForABlow();
+    Fight();
+    EXPECT_EQ(CastleHealth(), "30") << "after a win";
+    CollectCoins();
+    EXPECT_EQ(CastleHealth(), "30");
+
+    Tap("startBattleButton");
+    WaitForPopup("BattleCompletePopup", BattleLimit);
+    EXPECT_EQ(CastleHealth(), "30") << "after the castle fell";
+    CollectCoins();
+    EXPECT_EQ(CastleHealth(), "30");
+
+    Tap("startBattleButton");
+    WaitForABlow();
+    GiveUp();
+    Wait(3);
+    EXPECT_EQ(CastleHealth(), "30") << "while the enemy goes on striking behind the result";
+    CollectCoins();
+    EXPECT_EQ(CastleHealth(), "30");
 }
 
 TEST_F(BattleTest, AQuitIsALossThatPaysForTheKillsSoFar)

@@ -232,14 +232,15 @@ TEST_F(HudTest, TheMenuIsDeafFromTheStartOfABattleAndReturnsToItsPlace)
     std::vector<Vec2> places;
     for (const char* const name : menu)
         places.push_back(WaitForButton(name));
+    for (std::size_t i = 2; i < places.size(); ++i)
+        EXPECT_NEAR(places[i].x - places[i - 1].x, places[1].x - places[0].x, 1) << "a gap before " << menu[i];
 
     Game().Tap("startBattleButton");
     for (const char* const name : menu)
         EXPECT_FALSE(CanTap(name)) << name;
     Wait(0.4);
-    EXPECT_LE(Find("shopButton").WorldRect().Max.x, 0);
-    EXPECT_LE(Find("resourcesButton/icon").WorldRect().Max.y, 0);
-    EXPECT_GE(Find("chestsButton").WorldRect().Min.x, 1080);
+    for (const char* const name : menu)
+        EXPECT_LE(Find(std::string(name) + "/icon").WorldRect().Max.y, 0) << name;
 
     GiveUp();
     Tap("collectCoinsButton");

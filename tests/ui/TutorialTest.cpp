@@ -302,6 +302,33 @@ TEST_F(TutorialTest, ABannerTakesItsPlaceLetsTapsThroughAndObeysTheLatestRequest
     EXPECT_TRUE(CanTap(*_button));
 }
 
+TEST_F(TutorialTest, ABannerNeverShowsWithoutItsText)
+{
+    auto& banner = *Layout::Load("Ui/HintCanvas").Instantiate(Scene::Root()).Require<TutorialHintBanner>("hintBanner");
+    banner.Init(_tutorials);
+    const Text& text = *banner.GetNode().Require<Text>("hintText");
+    const CanvasGroup& look = *banner.GetNode().Require<CanvasGroup>();
+    const auto expectItsText = [&](std::string_view moment) {
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames();
+            if (banner.GetNode().IsActiveInHierarchy() && look.Alpha() > 0 && banner.GetNode().Scale().x > 0) {
+                ASSERT_FALSE(text.GetText().empty()) << moment << ", frame " << frame;
+                ASSERT_GE(text.GetColor().A + 0.01f, look.Alpha()) << moment << ", frame " << frame;
+            }
+        }
+    };
+    Start(banner.ShowHint(Intro, "First", Center));
+    expectItsText("the first show");
+    EXPECT_EQ(look.Alpha(), 1);
+
+    Start(banner.HideHintWithAnimation());
+    Wait(0.5);
+    Start(banner.ShowHint(Intro, "Second", Center));
+    expectItsText("a show after a hide");
+    EXPECT_EQ(text.GetText(), "TutorialHints/Second");
+    EXPECT_EQ(look.Alpha(), 1);
+}
+
 } // namespace
 
 } // namespace zembrolt

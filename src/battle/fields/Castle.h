@@ -3,6 +3,7 @@
 #include "battle/types/BattleTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 
 namespace zembrolt {
 
@@ -12,13 +13,21 @@ class Text;
 /// Ends the running battle.
 using CompleteBattleAction = std::function<void(bool isWin)>;
 
-/// One side's stronghold, with its health bar. It has no defence, and reports its fall once.
+/// One side's stronghold, with its health bar. It has no defence, and reports its fall once. A blow makes it flinch,
+/// and its bar pulses in a warning colour while its health is low. All of these are needed:
+///
+///     "hitColor"      the tint that a blow gives it, fading within "hitSeconds"
+///     "hitDip"        how far a blow pushes it down
+///     "lowShare"      the share of its health at and below which the bar warns
+///     "lowColor", "lowPulseColor"   between which the warning bar pulses, once in "lowPulseSeconds"
 class Castle final : public Component {
 public:
     /// Gives it full health. Only the castle that the battle is about shows: the player's in a protection, the
     /// enemy's in an invasion.
     void Init(float health, Sprite view, BattleType battleType, CompleteBattleAction completeBattle, bool isAlie);
     void TakeDamage(float damage);
+    /// Between battles: shows the health that the next battle starts with, and no more of the last one's blows.
+    void ShowComingHealth(float health);
 
     /// False once it has fallen.
     bool IsInitialized() const { return _isInitialized; }
@@ -30,6 +39,10 @@ public:
 
 private:
     void UpdateView();
+    void Flinch();
+    void SetWarning(bool isWarning);
+    /// Ends the flinch and the warning.
+    void Settle();
 
     Image* _view = nullptr;
     Image* _lifeVisual = nullptr;
@@ -38,8 +51,22 @@ private:
     CompleteBattleAction _completeBattle;
     bool _isAlie = false;
     bool _isInitialized = false;
+    bool _isBetweenBattles = false;
     float _currentHealth = 0;
     float _maxHealth = 0;
+
+    Color _hitColor;
+    float _hitSeconds = 0;
+    float _hitDip = 0;
+    float _lowShare = 0;
+    Color _lowColor;
+    Color _lowPulseColor;
+    float _lowPulseSeconds = 0;
+    Color _viewColor;
+    Color _lifeColor;
+    Vec2 _viewHome{0};
+    Tie _flinch;
+    Tie _warning;
 };
 
 } // namespace zembrolt

@@ -36,6 +36,16 @@ void CastleController::Init(const CultureUpgradeDataContainer& cultureUpgradeDat
     _battleResourcesManager = &battleResourcesManager;
     _completeBattle = std::move(completeBattle);
     SetCastles(BattleType::Protection);
+    _comingHealthWatches.Clear();
+    _comingHealthWatches.Add(playerBattleManager.IsBattleOngoing().Subscribe([this] { ShowComingHealth(); }));
+    _comingHealthWatches.Add(
+        battleResourcesManager.DataManager().OnDataChanged().Subscribe([this] { ShowComingHealth(); }));
+}
+
+void CastleController::ShowComingHealth() const
+{
+    if (!_playerBattleManager->IsBattleOngoing().Value())
+        AllieCastle().ShowComingHealth(_battleResourcesManager->DataManager().Data().CastleHealthData.Value);
 }
 
 void CastleController::SetCastles(BattleType battleType)

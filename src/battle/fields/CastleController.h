@@ -13,7 +13,8 @@ class NavigationAgent;
 /// holds a post, to which a protector goes back when it has nobody to fight.
 class CastleController final : public Component {
 public:
-    /// Also sets the castles up for a protection.
+    /// Also sets the castles up for a protection. Between battles the player's castle shows the health that the next
+    /// battle gives it.
     void Init(const CultureUpgradeDataContainer& cultureUpgradeDataContainer, IPlayerBattleManager& playerBattleManager,
               IBattleResourcesManager& battleResourcesManager, CompleteBattleAction completeBattle);
     /// Frees every post and gives both castles the present culture's look and full health.
@@ -36,6 +37,8 @@ public:
     void Load(const JsonValue& properties) override;
 
 private:
+    void ShowComingHealth() const;
+
     struct Side {
         zembrolt::Castle* Castle = nullptr;
         Node* FieldPoint = nullptr;
@@ -49,6 +52,7 @@ private:
     IPlayerBattleManager* _playerBattleManager = nullptr;
     IBattleResourcesManager* _battleResourcesManager = nullptr;
     CompleteBattleAction _completeBattle;
+    Ties _comingHealthWatches;
 };
 
 } // namespace zembrolt

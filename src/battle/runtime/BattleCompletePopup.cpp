@@ -5,16 +5,26 @@
 #include "core/currency/CurrenciesDataManager.h"
 #include "core/utils/PendingGrant.h"
 #include "core/utils/StringExtensions.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/toolkit/Button.h"
 #include "engine/tween/Tweens.h"
 #include "ui/collectables/CollectableAnimationUiFactory.h"
 #include "ui/sound/ISoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace zembrolt {
 namespace {
 
 constexpr int PremiumCoinFactor = 2;
+// Of each loop of a piece of confetti, the shares in which it appears and in which it vanishes.
+constexpr float ConfettiAppearing = 0.1f;
+constexpr float ConfettiVanishing = 0.2f;
+constexpr float ConfettiTurns = 2;
+constexpr float ConfettiSwings = 1.5f;
 
 } // namespace
 
@@ -22,8 +32,13 @@ ZEMBROLT_COMPONENT(BattleCompletePopup);
 
 void BattleCompletePopup::Load(const JsonValue& properties)
 {
-    properties.AllowOnly({"raysTurnSeconds"});
+    properties.AllowOnly({"raysTurnSeconds", "confettiFall", "confettiSeconds", "confettiSway"});
     _raysTurnSeconds = properties.Get<float>("raysTurnSeconds");
+    _confettiFall = properties.Get<float>("confettiFall");
+    _confettiSeconds = properties.Get<float>("confettiSeconds");
+    _confettiSway = properties.Get<float>("confettiSway");
+    if (_confettiSeconds <= 0)
+        properties["confettiSeconds"].Fail("more than 0");
     _collectedCoinsAmount = Require<Text>("collectedCoinsAmount");
     _premiumCoinsAmount = Require<Text>("premiumCoinsAmount");
     _premiumXpAmount = Require<Text>("premiumXpAmount");
@@ -34,6 +49,8 @@ void BattleCompletePopup::Load(const JsonValue& properties)
     _loseBeltImage = Require("loseBeltImage");
     _winRays = Require("winRays");
     _premiumContainer = Require("premiumContainer");
+    for (const auto& piece : Require("confetti")->Children())
+        _confetti.push_back({piece.get(), piece->AnchoredPosition(), piece->Rotation()});
 }
 
 void BattleCompletePopup::StartUp()
@@ -61,8 +78,31 @@ void BattleCompletePopup::SetView()
     _premiumContainer->SetActive(coins >= 1 && _wasPremiumShown);
 
     _winRays->SetActive(_data->IsWin);
-    if (_data->IsWin)
-        KeepWhileOpen(TweenSpin(*_winRays, _raysTurnSeconds).Play());
+    if (!_data->IsWin)
+        return;
+    KeepWhileOpen(TweenSpin(*_winRays, _raysTurnSeconds).Play());
+    for (std::size_t i = 0; i < _confetti.size(); ++i)
+        KeepWhileOpen(Flutter(_confetti[i], static_cast<float>(i) / static_cast<float>(_confetti.size())).Play());
+}
+
+// The way through a loop is worked out afresh in every frame, so the pieces neither drift nor need chance.
+Tween BattleCompletePopup::Flutter(const ConfettiPiece& piece, float phase) const
+{
+    Node& node = *piece.Piece;
+    Image* const image = node.Get<Image>();
+    const auto apply = [&node, image, piece, phase, fall = _confettiFall, sway = _confettiSway](float way) {
+        const float at = std::fmod(way + phase, 1.0f);
+        const float swing = std::sin(at * ConfettiSwings * 2 * std::numbers::pi_v<float>);
+        node.SetAnchoredPosition(piece.Place + Vec2(sway * swing, fall * (0.5f - at)));
+        node.SetRotation(piece.Rotation + 360 * ConfettiTurns * at);
+        if (image)
+            image->SetAlpha(std::min({1.0f, at / ConfettiAppearing, (1 - at) / ConfettiVanishing}));
+    };
+    return Tween(
+               _confettiSeconds, [] {}, apply)
+        .SetTarget(node.Name(), node.Token())
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever);
 }
 
 void BattleCompletePopup::CollectCoins()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "ui/popups/Popup.h"
 
 namespace zembrolt {
@@ -21,7 +22,13 @@ struct BattleCompletePopupData : BasePopupData {
 };
 
 /// Ends every battle with its result and its coins, which premium doubles. Only collecting closes it, and a quit
-/// collects for the player, so the coins cannot be lost.
+/// collects for the player, so the coins cannot be lost. A win turns its rays and lets the children of "confetti"
+/// flutter down and round, each on a loop of its own, for as long as it is open.
+///
+///     "raysTurnSeconds"   the time of one turn of the rays
+///     "confettiFall"      how far a piece falls in one loop, from above its place to below it
+///     "confettiSeconds"   the time of one loop
+///     "confettiSway"      how far a piece swings to either side
 class BattleCompletePopup final : public Popup {
 public:
     void Load(const JsonValue& properties) override;
@@ -32,7 +39,15 @@ private:
 
     void SetView();
     void CollectCoins();
+    struct ConfettiPiece {
+        Node* Piece = nullptr;
+        Vec2 Place{0};
+        float Rotation = 0;
+    };
+
     void FlyCoins(const Currency& payout);
+    /// One loop of a piece, begun `phase` of the way through.
+    Tween Flutter(const ConfettiPiece& piece, float phase) const;
 
     Text* _collectedCoinsAmount = nullptr;
     Text* _premiumCoinsAmount = nullptr;
@@ -45,6 +60,10 @@ private:
     Node* _winRays = nullptr;
     Node* _premiumContainer = nullptr;
     float _raysTurnSeconds = 0;
+    std::vector<ConfettiPiece> _confetti;
+    float _confettiFall = 0;
+    float _confettiSeconds = 1;
+    float _confettiSway = 0;
 
     std::shared_ptr<const BattleCompletePopupData> _data;
     /// A bonus that was shown is paid, even if premium ends while the popup waits.

@@ -4,6 +4,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Records.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/Routine.h"
 #include "engine/toolkit/Button.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +45,7 @@ CommandPtr BasicTutorialHintBanner::ShowHint(TutorialsStepName /*stepName*/, std
         Place(position);
         if (!IsActiveSelf()) {
             GetNode().SetScale(0);
+            _canvasGroup->SetAlpha(0);
             _hintText->SetText("");
             SetActive(true);
         }
@@ -80,6 +82,7 @@ void BasicTutorialHintBanner::Load(const JsonValue& properties)
     properties.Read("topDistance", _topDistance);
     properties.Read("bottomDistance", _bottomDistance);
     _hintText = Require<Text>("hintText");
+    _canvasGroup = Require<CanvasGroup>();
     _closeButton = Require<Button>("hintCloseButton");
     _hintTextColor = _hintText->GetColor();
 }
@@ -106,12 +109,17 @@ void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position)
     throw ArgumentOutOfRange("tutorialHintBannerPosition", position);
 }
 
-// It always scales, since a banner that is already showing may have begun to shrink.
+// It always scales, since a banner that is already showing may have begun to shrink. The banner itself appears with
+// the new text.
 Tween BasicTutorialHintBanner::GetShowTween(const std::string& localizationKey)
 {
     const auto [fadeOut, fadeIn] = TextAnimationsUtil::GetChangeTextAlphaTween(
         *_hintText, Localization::Translate("TutorialHints/" + localizationKey), _hintTextColor, TextFadeDuration);
-    return Tween::Sequence().Append(fadeOut).Append(fadeIn).Insert(0, TweenScale(GetNode(), 1, ScaleDuration));
+    return Tween::Sequence()
+        .Append(fadeOut)
+        .Append(fadeIn)
+        .Insert(0, TweenScale(GetNode(), 1, ScaleDuration))
+        .Insert(TextFadeDuration, TweenAlpha(*_canvasGroup, 1, TextFadeDuration).SetEase(Ease::Linear));
 }
 
 CommandPtr BasicTutorialHintBanner::Play(Tween animation)

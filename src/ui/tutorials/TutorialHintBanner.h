@@ -9,6 +9,7 @@
 namespace zembrolt {
 
 class Button;
+class CanvasGroup;
 class ITutorialManager;
 class Text;
 
@@ -23,7 +24,9 @@ struct TutorialHintBannerData {
 };
 
 /// A banner with the text of the term "TutorialHints/<key>". Taps pass through it. The latest show or hide takes over
-/// from the one before, whose command then completes.
+/// from the one before, whose command then completes. A hidden banner comes back transparent and grows while its old
+/// text fades out; it becomes visible as its new text fades in, so that it never shows empty. Its node has a
+/// CanvasGroup.
 ///
 ///     "topDistance", "bottomDistance"   its anchored y at the top and at the bottom, -660 and 480 unless given
 ///
@@ -51,6 +54,7 @@ private:
     CommandPtr Play(Tween animation);
 
     Text* _hintText = nullptr;
+    CanvasGroup* _canvasGroup = nullptr;
     Button* _closeButton = nullptr;
     float _topDistance = -660;
     float _bottomDistance = 480;

@@ -15,8 +15,11 @@ constexpr float RisePause = 0.5f;
 
 } // namespace
 
-void AnimatedPanel::Load(const JsonValue& /*properties*/)
+void AnimatedPanel::Load(const JsonValue& properties)
 {
+    properties.AllowOnly({"popScale", "popSeconds"});
+    properties.Read("popScale", _popScale);
+    properties.Read("popSeconds", _popSeconds);
     _canvasGroup = Require<CanvasGroup>("content");
 }
 
@@ -29,7 +32,12 @@ void AnimatedPanel::ShowWithFadeAnimation(Action callback, Action internalAction
 {
     if (!TryBegin())
         return;
-    const Tween fadeIn = Tween::Sequence().Append(TweenAlpha(*_canvasGroup, 1, duration)).AppendInterval(FadeInPause);
+    Tween fadeIn = Tween::Sequence().Append(TweenAlpha(*_canvasGroup, 1, duration));
+    if (_popSeconds > 0) {
+        DescriptionContainer().SetScale(_popScale);
+        fadeIn = fadeIn.Insert(0, TweenScale(DescriptionContainer(), 1, _popSeconds).SetEase(Ease::OutBack));
+    }
+    fadeIn = fadeIn.AppendInterval(FadeInPause);
     Run(*this, Sequence(Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
                         Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
                         Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),

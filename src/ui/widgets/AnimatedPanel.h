@@ -8,6 +8,9 @@ class CanvasGroup;
 
 /// A panel that shows itself for a moment and refuses to start again meanwhile. It animates the node "content", which
 /// has a CanvasGroup. A subclass that overrides Load calls this one's too.
+///
+///     "popScale", "popSeconds"   the fade-in also grows the content from this scale, overshooting a little, within
+///                                that time; without them it fades in at its own size
 class AnimatedPanel : public Component {
 public:
     void Load(const JsonValue& properties) override;
@@ -29,6 +32,8 @@ private:
     bool TryBegin();
 
     CanvasGroup* _canvasGroup = nullptr;
+    float _popScale = 1;
+    float _popSeconds = 0;
     bool _isDisplayingInProcess = false;
 };
 
