@@ -30,10 +30,12 @@ void AnimatedPanel::ShowWithFadeAnimation(Action callback, Action internalAction
     if (!TryBegin())
         return;
     const Tween fadeIn = Tween::Sequence().Append(TweenAlpha(*_canvasGroup, 1, duration)).AppendInterval(FadeInPause);
-    Run(*this, Sequence(Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
-                        Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
-                        Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
-                        Do([this] { _isDisplayingInProcess = false; })));
+    // A change of location skips it to its end, since a tween that is stopped would hold it, and its callback, for
+    // ever.
+    Run(*this, SkippableSequence(1, Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
+                                 Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
+                                 Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
+                                 Do([this] { _isDisplayingInProcess = false; })));
 }
 
 void AnimatedPanel::ShowWithRisingAnimation(Action callback, float duration)
