@@ -100,7 +100,7 @@ std::vector<std::string> PlayTest::CompletedSteps()
     return StoredRecord("TutorialDataManager").As<TutorialDataSaveFormat>().CompletedSteps;
 }
 
-std::vector<std::optional<BoosterItemDataSaveFormat>> PlayTest::StoredCards()
+std::vector<DroppableEntry<BoosterItemDataSaveFormat>> PlayTest::StoredCards()
 {
     return StoredRecord("PlayerBoostDataManager").As<PlayerBoostDataSaveFormat>().BoosterItemsData;
 }

@@ -39,7 +39,7 @@ protected:
 
     Currency StoredBalance(CurrencyType type);
     std::vector<std::string> CompletedSteps();
-    std::vector<std::optional<BoosterItemDataSaveFormat>> StoredCards();
+    std::vector<DroppableEntry<BoosterItemDataSaveFormat>> StoredCards();
     RewardResourcesDataSaveFormat StoredChests();
     BattleResourcesData StoredArmy();
 };

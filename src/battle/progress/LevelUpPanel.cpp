@@ -63,7 +63,8 @@ void LevelUpPanel::SendParticle()
     _particleObject->SetActive(true);
     Keep(TweenMove(*_particleObject, _targetTransform->WorldPosition(), ParticleSeconds)
              .SetEase(Ease::Linear)
-             .OnComplete([this, home = _particleObject->AnchoredPosition()] {
+             // Also when a change of location stops it on its way.
+             .OnKill([this, home = _particleObject->AnchoredPosition()] {
                  _particleObject->SetAnchoredPosition(home);
                  _particleObject->SetActive(false);
              })

@@ -18,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Saved text whose value is of the right kind but names no member of its enumeration, as one that a later version
+/// has dropped.
+class UnknownMemberError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 /// A value outside the members of its enumeration, or otherwise outside what a parameter takes.
 class ArgumentOutOfRange : public std::out_of_range {
 public:

@@ -187,16 +187,24 @@ void JsonValue::AllowOnly(std::initializer_list<std::string_view> keys) const
 
 void JsonValue::Fail(std::string_view expected) const
 {
-    std::string path = FindPath(_document->Root, *_node).value_or("");
-    if (path.starts_with('.'))
-        path.erase(0, 1);
-    Throw(Origin(), fmt::format("{}: at {}: expected {}, found {:.80}", _document->Source,
-                                path.empty() ? "the top" : path, expected, Dump()));
+    Throw(Origin(), DescribeFault(expected));
 }
 
 void JsonValue::FailExpectingOneOf(std::span<const std::string_view> words) const
 {
-    Fail(fmt::format("one of {}", fmt::join(words, ", ")));
+    const std::string message = DescribeFault(fmt::format("one of {}", fmt::join(words, ", ")));
+    if (Origin() == JsonOrigin::Content)
+        throw ContentError(message);
+    throw UnknownMemberError(message);
+}
+
+std::string JsonValue::DescribeFault(std::string_view expected) const
+{
+    std::string path = FindPath(_document->Root, *_node).value_or("");
+    if (path.starts_with('.'))
+        path.erase(0, 1);
+    return fmt::format("{}: at {}: expected {}, found {:.80}", _document->Source, path.empty() ? "the top" : path,
+                       expected, Dump());
 }
 
 JsonOrigin JsonValue::Origin() const

@@ -77,6 +77,7 @@ public:
     /// Fails on any other member, which is most likely misspelt.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
     [[noreturn]] void Fail(std::string_view expected) const;
+    /// Outside content, an UnknownMemberError.
     [[noreturn]] void FailExpectingOneOf(std::span<const std::string_view> words) const;
 
     JsonOrigin Origin() const;
@@ -87,6 +88,7 @@ private:
     struct Document;
 
     JsonValue(std::shared_ptr<const Document> document, const nlohmann::ordered_json& node);
+    std::string DescribeFault(std::string_view expected) const;
 
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _node;

@@ -4,6 +4,7 @@
 // their order. Another type joins in by overloading ReadJson and WriteJson beside its declaration.
 
 #include "engine/base/Enums.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
 
@@ -69,6 +70,29 @@ void ReadJson(const JsonValue& json, std::optional<T>& value)
     value = json.IsNull() ? std::nullopt : std::optional<T>(json.As<T>());
 }
 
+/// An entry of a saved list that may name what the game no longer knows, such as a card that a later version dropped.
+/// Such an entry reads as none, and `Unknown` keeps its text, so that the rest of the list and of the record stands; a
+/// validator can then drop it with a word. Any other fault fails the record as usual. It is written as an optional.
+template <class T>
+struct DroppableEntry : std::optional<T> {
+    using std::optional<T>::optional;
+    std::string Unknown;
+};
+
+template <class T>
+void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
+{
+    entry.reset();
+    entry.Unknown.clear();
+    if (json.IsNull())
+        return;
+    try {
+        entry.emplace(json.As<T>());
+    } catch (const UnknownMemberError&) {
+        entry.Unknown = json.Dump();
+    }
+}
+
 template <class T>
 void ReadJson(const JsonValue& json, std::vector<T>& values)
 {
@@ -114,6 +138,12 @@ void WriteJson(JsonWriter& writer, const std::optional<T>& value)
         WriteJson(writer, *value);
     else
         writer.Null();
+}
+
+template <class T>
+void WriteJson(JsonWriter& writer, const DroppableEntry<T>& entry)
+{
+    WriteJson(writer, static_cast<const std::optional<T>&>(entry));
 }
 
 template <class T>

@@ -7,10 +7,11 @@
 
 namespace zembrolt {
 
-// Both stored lists may hold nulls, which are passed over.
+// Both stored lists may hold nulls, which are passed over, and entries that name a card or an attribute that the game
+// no longer knows, which the data manager drops.
 
 struct BoosterAttributeDataArraySafeFormat {
-    std::vector<std::optional<BoosterAttributeDataSafeFormat>> BoosterAttributesData;
+    std::vector<DroppableEntry<BoosterAttributeDataSafeFormat>> BoosterAttributesData;
 };
 BOOST_DESCRIBE_STRUCT(BoosterAttributeDataArraySafeFormat, (), (BoosterAttributesData))
 
@@ -27,7 +28,7 @@ BOOST_DESCRIBE_STRUCT(BoosterItemDataSaveFormat, (),
                        MaxAmountLocal))
 
 struct PlayerBoostDataSaveFormat {
-    std::vector<std::optional<BoosterItemDataSaveFormat>> BoosterItemsData;
+    std::vector<DroppableEntry<BoosterItemDataSaveFormat>> BoosterItemsData;
     float EnemyBoosterMultiplier = 1;
 };
 BOOST_DESCRIBE_STRUCT(PlayerBoostDataSaveFormat, (), (BoosterItemsData, EnemyBoosterMultiplier))

@@ -32,6 +32,11 @@ void ValidateItem(BoosterItemDataSaveFormat& item, const PlayerBoosterServerData
                   RecordRepairs& repairs)
 {
     const std::string card = fmt::format("{} {}", item.BoosterCardType, item.BoosterCardName);
+    repairs.DropEach(item.BoosterAttributesDataArray.BoosterAttributesData, [&](const auto& attribute) {
+        return attribute.Unknown.empty()
+                   ? std::string()
+                   : fmt::format("the attribute {} of {}, which the game does not know", attribute.Unknown, card);
+    });
     repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", card));
     repairs.Clamp(item.MaxAmountLocal, 0, LargestCount, fmt::format("the copies that {} needs", card));
     // LevelUp does not count the copies, so it can leave a debt.
@@ -50,6 +55,11 @@ void Validate(PlayerBoostDataSaveFormat& record, const PlayerBoosterServerDataCo
 {
     repairs.Clamp(record.EnemyBoosterMultiplier, PlayerBoostData::WeakestEnemy, PlayerBoostData::StrongestEnemy,
                   "the enemy multiplier");
+    // The game may have dropped a card since; the others stay.
+    repairs.DropEach(record.BoosterItemsData, [](const auto& item) {
+        return item.Unknown.empty() ? std::string()
+                                    : fmt::format("the card {}, which the game does not know", item.Unknown);
+    });
     for (auto& item : record.BoosterItemsData) {
         if (item)
             ValidateItem(*item, table, repairs);

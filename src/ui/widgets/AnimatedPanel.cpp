@@ -38,10 +38,12 @@ void AnimatedPanel::ShowWithFadeAnimation(Action callback, Action internalAction
         fadeIn = fadeIn.Insert(0, TweenScale(DescriptionContainer(), 1, _popSeconds).SetEase(Ease::OutBack));
     }
     fadeIn = fadeIn.AppendInterval(FadeInPause);
-    Run(*this, Sequence(Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
-                        Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
-                        Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
-                        Do([this] { _isDisplayingInProcess = false; })));
+    // A change of location skips it to its end, since a tween that is stopped would hold it, and its callback, for
+    // ever.
+    Run(*this, SkippableSequence(1, Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
+                                 Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
+                                 Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
+                                 Do([this] { _isDisplayingInProcess = false; })));
 }
 
 void AnimatedPanel::ShowWithRisingAnimation(Action callback, float duration)

@@ -189,6 +189,31 @@ TEST_F(PayoutTest, TheBannersDiamondsComeEvenWithoutTheirIcons)
     EXPECT_EQ(TimesPlayed(SfxText::CoinsCollect), 1);
 }
 
+TEST_F(PayoutTest, ABannerCutShortByAChangeOfLocationStillPaysOnceAndShowsAgainLater)
+{
+    AddLevelUpPanel();
+    const Currency diamonds = Diamonds();
+    Gain(120);
+    Wait(0.5);
+    // What a change of location does to everything that runs.
+    Keep(Run(Command::TrySkipAllSkipActiveCommands()));
+    Wait(0.1);
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_FALSE(IsShown("levelText") || IsShown("particleObject"));
+    EXPECT_FALSE(PendingGrant::IsAnyUnderWay());
+    Wait(5);
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_EQ(TimesPlayed(SfxText::CoinsCollect), 1);
+
+    Command::TryActivateSkipMode();
+    _game->Progress.ForceLevelUp();
+    Wait(1.5);
+    EXPECT_TRUE(IsShown("levelText"));
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    Wait(3.5);
+    EXPECT_EQ(Diamonds(), diamonds + 33);
+}
+
 } // namespace
 
 } // namespace zembrolt

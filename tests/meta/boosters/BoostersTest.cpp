@@ -113,7 +113,7 @@ TEST_F(BoostersTest, TheEnemyFollowsStreaks)
 TEST_F(BoostersTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
 {
     const auto withItem = [](const std::string& item) { return R"({"BoosterItemsData":[null,{)" + item + "}]}"; };
-    for (const std::string& text : {withItem(R"("BoosterCardName":15)"), withItem(R"("Level":"1")")}) {
+    for (const std::string& text : {withItem(R"("BoosterCardName":[15])"), withItem(R"("Level":"1")")}) {
         _store.SetDataValue(Key, text, true);
         const PlayerBoostDataManager boosts(_store, _table);
         EXPECT_EQ(_log.TakeErrors(""), 1) << text;
@@ -165,6 +165,25 @@ TEST_F(BoostersTest, OneBadValueCostsOnlyItself)
         EXPECT_EQ(boosts.GetDataAsJson(), with(mended));
         EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"), with(to));
     }
+}
+
+TEST_F(BoostersTest, ACardOrAnAttributeThatTheGameNoLongerKnowsIsDroppedAlone)
+{
+    GrantLevel(AttackArcher, Gold);
+    const std::string sound = _boosts.GetDataAsJson();
+    std::string damaged = sound;
+    damaged.insert(damaged.find('[') + 1, R"({"BoosterCardName":15,"Level":3},null,)");
+    const std::string_view attributes = R"("BoosterAttributesData":[)";
+    damaged.insert(damaged.find(attributes) + attributes.size(), R"({"BoostedAttributeType":"Luck"},)");
+    _store.SetDataValue(Key, damaged, true);
+    const PlayerBoostDataManager boosts(_store, _table);
+    EXPECT_EQ(_log.TakeWarnings(R"(dropped the card {"BoosterCardName":15,"Level":3}, which the game does not know; )"
+                                R"(dropped the attribute {"BoostedAttributeType":"Luck"} of Gold AttackArcher, which )"
+                                "the game does not know"),
+              1);
+    EXPECT_EQ(_log.TakeErrors(""), 0);
+    EXPECT_EQ(boosts.GetDataAsJson(), sound);
+    EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"), damaged);
 }
 
 TEST_F(BoostersTest, CardsKnowTheirWarriorsAndAttributes)
