@@ -20,7 +20,8 @@ def layer_of(path):
 
 
 def folder_of(path):
-    return "/".join(path.parent.parts[:2])
+    """The folder that holds a file, at any depth: a subfolder and its parent are two folders."""
+    return path.parent.as_posix()
 
 
 def includes_in(root):
@@ -32,14 +33,18 @@ def includes_in(root):
                     yield file.relative_to(root), number, Path(match[2]), match[1] == '"'
 
 
-def find_circle(uses):
-    """Describes one circle in {folder: {used folder: the first include that uses it}}, if there is any."""
-    try:
-        graphlib.TopologicalSorter(uses).prepare()
-    except graphlib.CycleError as error:
-        circle = error.args[1][::-1]
+def find_circles(uses):
+    """Describes the circles in {folder: {used folder: the first include that uses it}}, each with its includes."""
+    while True:
+        try:
+            graphlib.TopologicalSorter(uses).prepare()
+            return
+        except graphlib.CycleError as error:
+            circle = error.args[1][::-1]
         steps = [f"\n    {uses[user][used]}" for user, used in zip(circle, circle[1:])]
         yield f"folders include each other: {' -> '.join(circle)}{''.join(steps)}"
+        # Cutting one step of the circle lets the next search find another.
+        del uses[circle[0]][circle[1]]
 
 
 def find_faults(root):
@@ -47,7 +52,7 @@ def find_faults(root):
     for file, number, header, is_ours in includes_in(root):
         include = f"src/{file}:{number} includes {header}"
         if PLATFORM_HEADER.match(str(header)):
-            if folder_of(file) != BACKEND:
+            if not file.is_relative_to(BACKEND):
                 yield f"{include}, which only {BACKEND} may"
         elif not is_ours:
             continue
@@ -57,7 +62,7 @@ def find_faults(root):
             yield f"{include}, which lies in a later layer"
         elif folder_of(header) != folder_of(file):
             uses.setdefault(folder_of(file), {}).setdefault(folder_of(header), include)
-    yield from find_circle(uses)
+    yield from find_circles(uses)
 
 
 if __name__ == "__main__":

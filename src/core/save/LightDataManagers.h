@@ -8,6 +8,8 @@
 #include "engine/base/Records.h"
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
+
 namespace zembrolt {
 
 /// Keeps a plain value as JSON under a preferences key of its own, with no save record and no change event. It takes

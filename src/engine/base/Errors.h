@@ -38,8 +38,8 @@ private:
     static std::string Message(std::string_view parameter, long long value);
 };
 
-/// The calls that led here, one on each line.
-std::string StackTrace();
+/// The calls that led here, one on each line, each named by its function where the program's file tells it.
+[[gnu::noinline]] std::string StackTrace();
 
 /// The error's message, a line break and the stack of the place that caught it.
 std::string DescribeError(const std::exception& error);

@@ -1,8 +1,8 @@
-// The part of BattleResourcesManager that opens its two popups.
+// The part of BattleResourcesManager that opens the army popup. It lives beside the popup, which uses the manager's
+// folder, so that the manager's folder never needs the popup's.
 
 #include "battle/resources/BattleResourcesManager.h"
 #include "battle/resources/army/BattleResourcesPopup.h"
-#include "battle/resources/eras/UniverseInfoPopup.h"
 #include "ui/popups/IPopupManager.h"
 
 namespace zembrolt {
@@ -22,24 +22,6 @@ void BattleResourcesManager::ShowBattleResourcesPopup()
             .UpgradeWarrior = std::bind_front(&BattleResourcesManager::SetWarriorNextLevel, this),
             .UpgradeEnergyGeneration = [this] { UpdateEnergyPerSecond(); },
             .UpgradeCastleHealth = [this] { UpdateCastleHealth(); },
-        },
-        true);
-}
-
-void BattleResourcesManager::ShowUniverseInfoPopup()
-{
-    _popupManager.ShowPopup<UniverseInfoPopup>(
-        UniverseInfoPopupData{
-            .SoundManager = _soundManager,
-            .PlayerBattleManager = _playerBattleManager,
-            .CurrenciesManager = _currenciesManager,
-            .CultureUpgradeDataContainer = _cultureUpgradeData,
-            .BattleResourcesDataManage = _dataManager,
-            .TutorialManager = _tutorialManager,
-            .TutorialStepController = _currentTutorialStepController,
-            .WarriorsVisualDataContainer = _warriorsVisualData,
-            .IsAllWarriorsUpgraded = [this] { return IsAllWarriorsUpgraded(); },
-            .UpgradedWarriorsRatio = [this](CultureType culture) { return UpgradedWarriorsRatio(culture); },
         },
         true);
 }
