@@ -26,6 +26,8 @@ RECORDS = {
                                                     {"ProgressType": "HardCurrency", "Currency": str(DIAMONDS)}]},
 }
 BATTLE_STARTED = "Level started"
+# A window manager's frame may go while the game still asks about it. The game notes that and goes on.
+FAILED_X_REQUEST = "An X request failed, and the game goes on"
 
 
 def require(condition, complaint):
@@ -131,8 +133,12 @@ class Game:
         else:
             self.process.send_signal(signal.Signals[way])
         status = self.process.wait(LIMIT)
-        complaints = [line for line in self.log().splitlines() if "error" in line.lower() or "warning" in line.lower()]
+        complaints = [line for line in self.log().splitlines()
+                      if ("error" in line.lower() or "warning" in line.lower()) and FAILED_X_REQUEST not in line]
         require(status == 0 and not complaints, f"{way} ends the game with status {status} and {complaints}")
+
+    def failed_x_requests(self):
+        return [line for line in self.log().splitlines() if FAILED_X_REQUEST in line]
 
 
 @contextlib.contextmanager
@@ -208,7 +214,9 @@ def shake_the_window(build, buttons, dice, steps, has_manager):
             interrupt(game, dice, has_manager)
             resize(game, dice)
         game.quit("closing the window")
-    print(f"{2 * steps} interruptions and resizes: no press stuck")
+        failed = game.failed_x_requests()
+        print(f"{2 * steps} interruptions and resizes: no press stuck, {len(failed)} failed X requests", *failed,
+              sep="\n    ")
 
 
 def main():

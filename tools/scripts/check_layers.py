@@ -9,7 +9,7 @@ from pathlib import Path
 # Lowest first. A layer includes only itself and those before it.
 LAYERS = ["engine", "core", "ui", "shell", "battle", "meta", "hud", "battle/battlefield", "shell/startup"]
 BACKEND = "engine/backend"
-PLATFORM_HEADER = re.compile(r"SDL|AL/|alc?\.h|alext\.h|curl/")
+PLATFORM_HEADER = re.compile(r"SDL|AL/|alc?\.h|alext\.h|curl/|X11/")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 

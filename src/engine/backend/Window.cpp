@@ -60,7 +60,8 @@ Window::Video::Video()
 
 Window::Video::~Video()
 {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!IsDisplayLost)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size) : _window(nullptr, &SDL_DestroyWindow)
@@ -70,9 +71,19 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size) : _wind
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window)
         throw NoDisplayError(SDL_GetError());
+    _errorHandlers.emplace(*_window);
     const glm::ivec2 smallest = glm::min(units, SmallestSize);
     SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
     SDL_StopTextInput();
+}
+
+Window::~Window()
+{
+    // SDL would wait for ever to hear that the window has gone, and end the process as it closed the connection.
+    if (IsDisplayLost()) {
+        static_cast<void>(_window.release());
+        _video.IsDisplayLost = true;
+    }
 }
 
 void Window::SetIcon(Bitmap icon)

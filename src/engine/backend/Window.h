@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/XErrorHandlers.h"
 #include "engine/base/Math.h"
 #include "engine/render/Picture.h"
 
@@ -27,6 +28,9 @@ public:
     /// Without a size it takes the largest portrait one that sits well on the display. Throws NoDisplayError rather
     /// than make a window that nobody can see.
     Window(const std::string& title, std::optional<glm::ivec2> size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
 
     SDL_Window& Native() const { return *_window; }
     void SetIcon(Bitmap icon);
@@ -42,6 +46,8 @@ public:
     glm::ivec2 PixelSize() const;
     bool IsVisible() const;
     bool IsCloseRequested() const { return _isCloseRequested; }
+    /// Whether the connection to the display has broken. Nothing shows or comes in any more, so the game should quit.
+    bool IsDisplayLost() const { return _errorHandlers && _errorHandlers->IsDisplayLost(); }
     /// Whether the window has lost its picture since this was last asked.
     bool TakeRedrawRequest();
     /// Whether the graphics device has lost its textures since this was last asked.
@@ -53,6 +59,9 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();
+
+        /// If so, the video is left as it is, with the window, for the process to end.
+        bool IsDisplayLost = false;
     };
 
     void Handle(const SDL_Event& event);
@@ -62,6 +71,7 @@ private:
     Vec2 ToPixel(int x, int y) const;
 
     Video _video;
+    std::optional<XErrorHandlers> _errorHandlers;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     bool _isCloseRequested = false;
     bool _needsRedraw = true;

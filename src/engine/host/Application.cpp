@@ -59,15 +59,16 @@ Application::Application(const GameDefinition& game, const EngineOptions& option
 int Application::Run()
 {
     RunUntil([] { return false; });
+    // Without a display the quit is the same, unseen, but the game did not end of its own will.
     const GameRun::Ending ending = _run.Quit();
-    return ending.IsSaved ? ending.ExitStatus : EXIT_FAILURE;
+    return ending.IsSaved && !_window.IsDisplayLost() ? ending.ExitStatus : EXIT_FAILURE;
 }
 
 bool Application::RunUntil(const std::function<bool()>& condition)
 {
     FramePacer pacer;
     while (!condition()) {
-        if (_window.IsCloseRequested() || _run.HasEnded())
+        if (_window.IsCloseRequested() || _window.IsDisplayLost() || _run.HasEnded())
             return false;
         if (_stillFrames >= StillFramesBeforeRest)
             _window.WaitForEvent(FrameAtRest);

@@ -14,7 +14,8 @@ public:
     /// Throws NoDisplayError before it has touched the data folder.
     Application(const GameDefinition& game, const EngineOptions& options, std::optional<glm::ivec2> windowSize);
 
-    /// Plays until the window is closed, a signal comes or the game ends itself. Returns the exit status.
+    /// Plays until the window is closed, a signal comes, the display is lost or the game ends itself. Returns the exit
+    /// status.
     int Run();
     /// Plays until the condition holds, which is asked before each frame. False if the game had to end first.
     bool RunUntil(const std::function<bool()>& condition);
