@@ -147,6 +147,31 @@ TEST_F(WarriorTest, AProtectorKeepsToItsPostUntilAnEnemyComesWithinItsZone)
     EXPECT_LT(glm::distance(guard.Position(), post), 0.4f);
 }
 
+// Crowds spread over the depth of the field: a unit keeps to the depth of its post as far as its reach along the front
+// allows, and comes to blows as soon as one at the depth of its target would.
+TEST_F(WarriorTest, AUnitFightsFromTheDepthOfItsPostWithoutLosingTime)
+{
+    std::vector<int> framesToTheBlow;
+    for (const float depthApart : {0.0f, 3.0f, 1.2f}) {
+        Warrior& guard = Spawn(true, {.Health = 1, .AttackDamage = 10, .Speed = 4, .AttackRange = 1.6f});
+        Wait(4);
+        const Vec2 post = guard.Position();
+        const Warrior& enemy = Spawn(false, Dummy, post + Vec2(6, -depthApart));
+        int frames = 0;
+        while (enemy.CurrentHealth() == 100 && frames < 600) {
+            RunFrames();
+            ++frames;
+        }
+        framesToTheBlow.push_back(frames);
+        const Vec2 apart = guard.Position() - enemy.Position();
+        EXPECT_GT(apart.y, std::min(depthApart, 1.5f) - 0.15f) << depthApart;
+        EXPECT_LT(apart.x, -1.4f) << depthApart;
+        _manager.ReturnAllUnits();
+    }
+    EXPECT_THAT(framesToTheBlow, testing::Each(testing::AllOf(testing::Ge(framesToTheBlow[0] - 6),
+                                                              testing::Le(framesToTheBlow[0] + 6))));
+}
+
 TEST_F(WarriorTest, EveryPostIsWithinTheZoneOfWhereTheEnemyAppears)
 {
     const Vec2 entry = Spawn(false, Dummy).Position();
