@@ -15,20 +15,13 @@ namespace {
 constexpr float PostArrivalDistance = 0.2f;
 constexpr float SplashShare = 0.5f;
 constexpr float HitVolume = 0.2f;
-/// The field is a broad front: two units that are no further apart than this in depth count as level with each
-/// other, so that they need not crowd onto one line to fight.
-constexpr float DepthSlack = 1.5f;
+/// A unit closing in keeps to the depth of its post by up to this share of its reach, so that a crowd converging on one
+/// opponent spreads out over the field's depth instead of heaping up, and still comes within reach as it arrives.
+constexpr float PostDepthShare = 0.7f;
 
 bool IsWithin(Vec2 a, Vec2 b, float distance)
 {
     return glm::distance(a, b) <= distance;
-}
-
-/// Reach is judged along the front, and across it only beyond the slack.
-bool IsWithinReach(Vec2 from, Vec2 target, float reach)
-{
-    const Vec2 apart = glm::abs(target - from);
-    return glm::length(Vec2(apart.x, std::max(0.0f, apart.y - DepthSlack))) <= reach;
 }
 
 Color HealthColor(float health, float maxHealth)
@@ -226,16 +219,16 @@ void Warrior::GoHome()
     }
 }
 
-// A unit keeps as near to the depth of its post as its target allows, so that a crowd closing on one opponent spreads
-// out in front of it instead of heaping up.
 void Warrior::Engage(Vec2 target)
 {
     Face(target.x);
-    if (IsWithinReach(Position(), target, Attributes().AttackRange))
+    const float reach = Attributes().AttackRange;
+    if (IsWithin(Position(), target, reach)) {
         ChangeState(WarriorState::Attacking);
-    else
-        _agent->SetDestination(
-            {target.x, target.y + std::clamp(_outputPosition.y - target.y, -DepthSlack, DepthSlack)});
+    } else {
+        const float depth = PostDepthShare * reach;
+        _agent->SetDestination({target.x, target.y + std::clamp(_outputPosition.y - target.y, -depth, depth)});
+    }
 }
 
 void Warrior::Face(float x)
@@ -268,7 +261,7 @@ bool Warrior::CanAttack() const
 {
     const std::optional<Vec2> target = TargetPosition();
     return _isInitialized && _warriorState == WarriorState::Attacking && target &&
-           IsWithinReach(Position(), *target, Attributes().AttackRange);
+           IsWithin(Position(), *target, Attributes().AttackRange);
 }
 
 bool Warrior::CanAttackCastle() const
