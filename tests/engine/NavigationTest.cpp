@@ -185,6 +185,28 @@ TEST_F(NavigationTest, AHeapOfStoppedWalkersLeansApartWithoutMovingAndComesToRes
     }
 }
 
+TEST_F(NavigationTest, AHeapAtTheEdgeOfTheGroundLeansNoFurtherThanItsBounds)
+{
+    const Rect ground{{-1, 0}, {2, 3}};
+    std::vector<Walker*> heap;
+    for (int i = 0; i < 12; ++i) {
+        heap.push_back(&_field.Add(Vec2(i % 2, i / 2 % 3) * 0.8f, {0, 0}, 0));
+        heap.back()->IsStopped = true;
+        heap.back()->ElbowRoom = 1.5f;
+        heap.back()->Bounds = ground;
+    }
+    const std::vector<Vec2> places = _field.Positions();
+    for (int second = 0; second < 5; ++second) {
+        _field.Run(1);
+        for (std::size_t i = 0; i < heap.size(); ++i) {
+            const Vec2 drawn = places[i] + heap[i]->Lean;
+            EXPECT_EQ(glm::clamp(drawn, ground.Min, ground.Max), drawn) << i;
+        }
+    }
+    EXPECT_EQ(_field.Positions(), places);
+    EXPECT_GT(std::ranges::max(heap, {}, [](const Walker* walker) { return walker->Lean.y; })->Lean.y, 0.3f);
+}
+
 TEST_F(NavigationTest, AnAgentFollowsGameTimeAndKeepsToItsBounds)
 {
     NavigationAgent& agent = MakeAgent({12, 0});

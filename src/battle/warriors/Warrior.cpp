@@ -15,6 +15,9 @@ namespace {
 constexpr float PostArrivalDistance = 0.2f;
 constexpr float SplashShare = 0.5f;
 constexpr float HitVolume = 0.2f;
+/// A unit closing in keeps to the depth of its post by up to this share of its reach, so that a crowd converging on one
+/// opponent spreads out over the field's depth instead of heaping up, and still comes within reach as it arrives.
+constexpr float PostDepthShare = 0.7f;
 
 bool IsWithin(Vec2 a, Vec2 b, float distance)
 {
@@ -219,10 +222,13 @@ void Warrior::GoHome()
 void Warrior::Engage(Vec2 target)
 {
     Face(target.x);
-    if (IsWithin(Position(), target, Attributes().AttackRange))
+    const float reach = Attributes().AttackRange;
+    if (IsWithin(Position(), target, reach)) {
         ChangeState(WarriorState::Attacking);
-    else
-        _agent->SetDestination(target);
+    } else {
+        const float depth = PostDepthShare * reach;
+        _agent->SetDestination({target.x, target.y + std::clamp(_outputPosition.y - target.y, -depth, depth)});
+    }
 }
 
 void Warrior::Face(float x)

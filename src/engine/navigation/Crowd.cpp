@@ -77,8 +77,14 @@ void Crowd::UpdateLeans(std::span<Walker* const> walkers, float seconds)
             walkers[i]->LeanVelocity = LeanVelocity(*walkers[i], _neighbours);
         }
     }
-    for (Walker* const walker : walkers)
+    for (Walker* const walker : walkers) {
+        // It is drawn aside no further than its bounds, where the ground ends, unless it stands outside them already.
+        const Vec2 drawn = walker->Position + walker->Lean + walker->LeanVelocity * seconds;
+        const Vec2 kept = glm::clamp(drawn, glm::min(walker->Bounds.Min, walker->Position),
+                                     glm::max(walker->Bounds.Max, walker->Position));
+        walker->LeanVelocity += (kept - drawn) / seconds;
         walker->Lean += walker->LeanVelocity * seconds;
+    }
 }
 
 void Crowd::FillGrid(std::span<Walker* const> walkers)

@@ -14,7 +14,8 @@ namespace zembrolt {
 ///     "speed"     until code sets another
 ///     "bounds"    [minX, minY, maxX, maxY], which its centre does not leave; one that starts outside walks in
 ///     "haste"     makes that walk a run which not even stopping interrupts, faster by this share for each unit to go
-///     "elbowRoom" it is drawn a little aside from others who are nearer than this, without being moved
+///     "elbowRoom" it is drawn a little aside from others who are nearer than this, without being moved, and within
+///                 its bounds
 class NavigationAgent final : public Visual {
 public:
     void Load(const JsonValue& properties) override;

@@ -147,6 +147,31 @@ TEST_F(WarriorTest, AProtectorKeepsToItsPostUntilAnEnemyComesWithinItsZone)
     EXPECT_LT(glm::distance(guard.Position(), post), 0.4f);
 }
 
+// Crowds spread over the depth of the field: a unit closing in keeps to the depth of its post as far as its reach
+// allows, comes within reach of its target, and strikes about as soon as one level with it would.
+TEST_F(WarriorTest, AUnitClosesInAtTheDepthOfItsPostAsFarAsItsReachAllows)
+{
+    constexpr float Reach = 1.6f;
+    std::vector<int> framesToTheBlow;
+    for (const float depthApart : {0.0f, 3.0f}) {
+        Warrior& guard = Spawn(true, {.Health = 1, .AttackDamage = 10, .Speed = 4, .AttackRange = Reach});
+        Wait(4);
+        const Vec2 post = guard.Position();
+        const Warrior& enemy = Spawn(false, Dummy, post + Vec2(6, -depthApart));
+        int frames = 0;
+        while (enemy.CurrentHealth() == 100 && frames < 600) {
+            RunFrames();
+            ++frames;
+        }
+        framesToTheBlow.push_back(frames);
+        EXPECT_LE(glm::distance(guard.Position(), enemy.Position()), Reach) << depthApart;
+        EXPECT_GT(guard.Position().y - enemy.Position().y, std::min(depthApart, 0.7f * Reach) - 0.15f) << depthApart;
+        _manager.ReturnAllUnits();
+    }
+    // Its walk is a little longer than a level one, and a fifth of the time to the blow covers that.
+    EXPECT_LE(framesToTheBlow[1], framesToTheBlow[0] + framesToTheBlow[0] / 5) << framesToTheBlow[0];
+}
+
 TEST_F(WarriorTest, EveryPostIsWithinTheZoneOfWhereTheEnemyAppears)
 {
     const Vec2 entry = Spawn(false, Dummy).Position();
