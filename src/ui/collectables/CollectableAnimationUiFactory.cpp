@@ -61,7 +61,7 @@ CommandPtr CollectableAnimationUiFactory::GetAnimationCommand(CollectableItemTyp
 {
     const auto* const icon = FindRow(_collectableItemsData, &CollectableAnimationItemData::ItemType, itemType);
     if (!icon) {
-        return Do([itemType] {
+        return Do(Unowned, [itemType] {
             Log::Warning("{}: animation data for {} doesn't exist", "CollectableAnimationUiFactory", itemType);
         });
     }

@@ -23,8 +23,9 @@ void ButtonTapTutorialStep::CompleteTutorial()
     const auto self = KeepAlive();
     _phase = Phase::Completing;
     StopTeaching();
-    Run(_flow, SkippableSequence(1, _data.IsHandNeeded && HasLayer() ? Hand->HideHand() : nullptr,
-                                 Defer([this] { return GetLowerCloneCommand(); }), Do([this] { Finish(); })));
+    Run(_flow,
+        SkippableSequence(1, _data.IsHandNeeded && HasLayer() ? Hand->HideHand() : nullptr,
+                          Defer(*this, [this] { return GetLowerCloneCommand(); }), Do(*this, [this] { Finish(); })));
 }
 
 void ButtonTapTutorialStep::Dispose()
@@ -56,8 +57,8 @@ void ButtonTapTutorialStep::StartTutorial()
         ListenToRealButton();
     }
     _watch = StartRoutine(WatchButton());
-    Run(_flow, SkippableSequence(_canSkip ? 1 : 0, Delay(_data.Delay), Do([this] { PointAtTarget(); }),
-                                 Do([this] { EnableRealButton(); })));
+    Run(_flow, SkippableSequence(_canSkip ? 1 : 0, Delay(_data.Delay), Do(*this, [this] { PointAtTarget(); }),
+                                 Do(*this, [this] { EnableRealButton(); })));
 }
 
 void ButtonTapTutorialStep::OnAbandoned()
@@ -76,7 +77,7 @@ void ButtonTapTutorialStep::ShowDimmer()
     }
     Run(_dimming,
         Sequence(_container->TutorialBlocker().ShowTutorialBlocker(_data.BlockerHoleTemplate.Get(), _camera.Get()),
-                 Do([this] { OnShowComplete(); })));
+                 Do(*this, [this] { OnShowComplete(); })));
 }
 
 void ButtonTapTutorialStep::OnShowComplete()
@@ -166,7 +167,7 @@ CommandPtr ButtonTapTutorialStep::GetLowerCloneCommand()
     DestroyClone();
     _hasGivenUp = !IsWithinReach();
     if (_hasGivenUp)
-        return Do([this] { ClearLayer(); });
+        return Do(*this, [this] { ClearLayer(); });
 
     // A dimmer that lingers would otherwise keep its hint.
     if (!_data.HideImmediately && _container->TutorialBlocker().HintBanner().IsActiveSelf())
@@ -174,7 +175,7 @@ CommandPtr ButtonTapTutorialStep::GetLowerCloneCommand()
 
     // The dimmer starts to hide first, so that a step which the action starts on this layer takes over from it.
     return Parallel(_container->TutorialBlocker().HideTutorialBlocker(_data.HideImmediately),
-                    Do([button = _data.Button] { RunGuarded([&button] { button->InvokeClick(); }); }));
+                    Do(Unowned, [button = _data.Button] { RunGuarded([&button] { button->InvokeClick(); }); }));
 }
 
 void ButtonTapTutorialStep::DestroyClone()

@@ -91,7 +91,7 @@ CommandPtr TutorialHandController::HideHand()
         _handAppearTween = TweenAlpha(*_handCanvas, 0, FadeOutDuration).OnComplete([this] { SetActive(false); }).Play();
     };
     // It waits for the time and not for the fade, which the next StartTap may cut short.
-    return Sequence(Do(Guard(fadeOut)), Delay(FadeOutDuration));
+    return Sequence(Do(*this, fadeOut), Delay(FadeOutDuration));
 }
 
 void TutorialHandController::Dispose()
