@@ -189,6 +189,42 @@ TEST_F(CommandTest, AStepWhoseOwnerHasGoneDoesNothingAndTheFlowGoesOn)
     EXPECT_TRUE(timer->IsRunning());
 }
 
+template <class Function>
+constexpr bool IsTakenWithoutOwner = requires(Function function)
+{
+    Do(function);
+    Every(1, function);
+};
+template <class Test>
+constexpr bool IsAskedWithoutOwner = requires(Test test)
+{
+    If(test, Do());
+    While(test, [] { return Do(); });
+};
+template <class Factory>
+constexpr bool IsBuiltWithoutOwner = requires(Factory factory)
+{
+    Defer(factory);
+    If([] { return true; }, factory);
+};
+
+TEST_F(CommandTest, AClosureThatCapturesGoesInOnlyWithItsOwner)
+{
+    int count = 0;
+    const auto counting = [&count] { ++count; };
+    const auto asking = [this] { return _trace.empty(); };
+    const auto building = [this] { return Step('!'); };
+    static_assert(!IsTakenWithoutOwner<decltype(counting)> && !IsAskedWithoutOwner<decltype(asking)> &&
+                  !IsBuiltWithoutOwner<decltype(building)>);
+    static_assert(IsTakenWithoutOwner<decltype([] {})> && IsTakenWithoutOwner<Action>);
+    static_assert(IsAskedWithoutOwner<decltype([] { return true; })> && IsAskedWithoutOwner<Condition>);
+    static_assert(IsBuiltWithoutOwner<decltype([] { return Do(); })> && IsBuiltWithoutOwner<CommandFactory>);
+
+    Keep(Run(
+        Sequence(Do(*this, counting), Do(Unowned, [&count] { count += 10; }), If(*this, asking, Do(*this, counting)))));
+    EXPECT_EQ(count, 12);
+}
+
 TEST_F(CommandTest, ASequencePassesOverACompleteCommandAndAParallelGroupStartsItAgain)
 {
     const CommandPtr step = Step('a');

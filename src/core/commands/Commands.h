@@ -11,7 +11,7 @@
 // object goes in with that object as its owner, which guards it: a step whose owner has gone does nothing and
 // completes, and the flow goes on. The forms without an owner take only a function that captures nothing, or an
 // Action, Condition or factory that was made elsewhere, by code that named its owner there; a closure that captures
-// only values, copies and handles says so with Unowned.
+// only values, copies and handles says so with Unowned. Any other closure is refused when it is compiled.
 //
 // Steps run in the order written, but C++ builds the arguments of a call in any order. Where building a step has an
 // effect or reads a value that an earlier step changes, put it in Defer.
@@ -32,9 +32,12 @@ struct UnownedTag {
 };
 inline constexpr UnownedTag Unowned{};
 
-/// A function that a command can hold without an owner.
+/// A function that a command can hold without an owner: one that captures nothing, or an std::function, whose
+/// closure was written, and given its owner, elsewhere.
 template <class Function, class Result>
-concept Ownerless = std::is_invocable_r_v<Result, Function&>;
+concept Ownerless = std::is_invocable_r_v<Result, Function&> &&
+    (std::is_empty_v<Function> || std::is_function_v<std::remove_pointer_t<Function>> ||
+     std::is_same_v<std::remove_cvref_t<Function>, std::function<Result()>>);
 
 /// A branch of If: a command, a factory that builds one only if the branch is taken, or nothing.
 class Branch {
