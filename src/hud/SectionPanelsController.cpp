@@ -62,23 +62,23 @@ void SectionPanelsController::Load(const JsonValue& properties)
 
 void SectionPanelsController::InitSections()
 {
-    const auto raiseBattleStart = [this] { _battleStartAction.Invoke(); };
+    const auto raiseBattleStart = Guard([this] { _battleStartAction.Invoke(); });
     _battlePanel->Init(*_services, raiseBattleStart, true);
     _worldPanel->Init(_services->WorldMapManager.IsMapAvailable());
     for (std::size_t i = 0; i < SectionPanelTypes.size(); ++i) {
         _sectionPanelButtons[i]->Init(_sectionPanelItems[i]->IsUnlocked(),
-                                      [this](SectionPanelType section) { CheckPanelItems(section); });
+                                      Guard([this](SectionPanelType section) { CheckPanelItems(section); }));
     }
 }
 
 void SectionPanelsController::InitMenuButtons()
 {
     ISoundManager& sounds = _services->SoundManager;
-    _resourcesButton->Init(sounds, [this] { _services->BattleResourcesManager.ShowBattleResourcesPopup(); });
-    _playerBoostButton->Init(sounds, [this] { _services->PlayerBoostManager.ShowPlayerBoostPopup(); });
-    _universeInfoButton->Init(sounds, [this] { _services->BattleResourcesManager.ShowUniverseInfoPopup(); });
-    _shopButton->Init(sounds, [this] { _services->ShopManager.ShowShopPopup(ShopBlockType::DailyDeals); });
-    _chestsButton->Init(sounds, [this] { _services->RewardResourcesManager.ShowChestsPopup(); });
+    _resourcesButton->Init(sounds, Guard([this] { _services->BattleResourcesManager.ShowBattleResourcesPopup(); }));
+    _playerBoostButton->Init(sounds, Guard([this] { _services->PlayerBoostManager.ShowPlayerBoostPopup(); }));
+    _universeInfoButton->Init(sounds, Guard([this] { _services->BattleResourcesManager.ShowUniverseInfoPopup(); }));
+    _shopButton->Init(sounds, Guard([this] { _services->ShopManager.ShowShopPopup(ShopBlockType::DailyDeals); }));
+    _chestsButton->Init(sounds, Guard([this] { _services->RewardResourcesManager.ShowChestsPopup(); }));
 }
 
 void SectionPanelsController::Subscribe()

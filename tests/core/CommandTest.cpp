@@ -33,6 +33,22 @@ class Chore : public TavrinCommand {
     void Started() override {}
 };
 
+Routine Done()
+{
+    co_return;
+}
+
+Routine AFrame()
+{
+    co_await NextFrame{};
+}
+
+Routine NoteAfterAFrame(std::string& trace, char letter)
+{
+    co_await AFrame();
+    trace += letter;
+}
+
 class CommandTest : public EngineTest {
 protected:
     Action Note(char letter)
@@ -111,11 +127,11 @@ TEST_F(CommandTest, ATreeRunsInTheOrderWrittenAndDecidesWhenItGetsThere)
 {
     bool isSet = false;
     const auto readFlag = [&] { return isSet; };
-    Keep(Run(Watched(Sequence(Step('a'), nullptr, If(readFlag, Step('!')), Do([&] { isSet = true; }),
+    Keep(Run(Watched(Sequence(Step('a'), nullptr, If(*this, readFlag, Step('!')), Do(*this, [&] { isSet = true; }),
                               Parallel(Delayed(Step('d'), 2), Delayed(Step('c'), 1), Step('b')),
                               If(
-                                  readFlag, [&] { return Step('e'); }, Step('!')),
-                              Parallel(), Sequence(), Defer([&] { return Step(isSet ? 'f' : '!'); })))));
+                                  *this, readFlag, [&] { return Step('e'); }, Step('!')),
+                              Parallel(), Sequence(), Defer(*this, [&] { return Step(isSet ? 'f' : '!'); })))));
     EXPECT_EQ(_trace, "ab");
     Wait(1.9);
     EXPECT_EQ(_trace, "abc");
@@ -123,12 +139,90 @@ TEST_F(CommandTest, ATreeRunsInTheOrderWrittenAndDecidesWhenItGetsThere)
     EXPECT_EQ(_trace, "abcdef.");
 }
 
-TEST_F(CommandTest, ADeferredStepWhoseBuilderHasGoneIsPassedOver)
+TEST_F(CommandTest, AStepWhoseOwnerHasGoneDoesNothingAndTheFlowGoesOn)
 {
-    std::optional<Lifetime> builder(std::in_place);
-    const auto deferred = [&](char name) { return Defer(*builder, [this, name] { return Step(name); }); };
-    Keep(Run(Watched(Sequence(deferred('a'), Do([&] { builder.reset(); }), deferred('!'), Step('b')))));
-    EXPECT_EQ(_trace, "ab.");
+    // Each builds a step that notes its letter; the owner lives for the first and has gone by the second.
+    const std::function<CommandPtr(const Lifetime&, char)> builders[] = {
+        [&](const Lifetime& owner, char name) { return Do(owner, Note(name)); },
+        [&](const Lifetime& owner, char name) { return Defer(owner, [this, name] { return Step(name); }); },
+        [&](const Lifetime& owner, char name) {
+            return If(
+                owner, [] { return true; }, Step(name), Step('!'));
+        },
+        [&](const Lifetime& owner, char name) {
+            return If(
+                owner, [] { return false; }, Step('!'), Step(name));
+        },
+        [&](const Lifetime& owner, char name) {
+            return While(
+                owner, [n = 0]() mutable { return n++ == 0; }, [this, name] { return Step(name); });
+        },
+        [&](const Lifetime& owner, char name) { return Strand(owner, [this, name] { return Note(name)(), Done(); }); },
+    };
+    for (const auto& build : builders) {
+        _trace.clear();
+        std::optional<Lifetime> owner(std::in_place);
+        Keep(Run(
+            Watched(Sequence(build(*owner, 'a'), Do(*this, [&] { owner.reset(); }), build(*owner, '!'), Step('b')))));
+        EXPECT_EQ(_trace, "ab.");
+    }
+
+    // A loop whose owner goes in a cycle ends after it, and a routine where it waits; a timer goes on, silently.
+    _trace.clear();
+    std::optional<Lifetime> owner(std::in_place);
+    Keep(Run(Watched(Sequence(
+        While(
+            *owner, [] { return true; }, [&] { return Sequence(Step('a'), Do(*this, [&] { owner.reset(); })); }),
+        Step('b')))));
+    owner.emplace();
+    Keep(Run(Watched(Sequence(Strand(*owner, [this] { return NoteAfterAFrame(_trace, '!'); }), Step('c')))));
+    owner.reset();
+    Wait(0.1);
+    EXPECT_EQ(_trace, "ab.c.");
+    owner.emplace();
+    const auto timer = Every(*owner, 1, Note('t'));
+    Keep(Run(timer));
+    Wait(1.5);
+    owner.reset();
+    Wait(2);
+    EXPECT_EQ(_trace, "ab.c.tt");
+    EXPECT_TRUE(timer->IsRunning());
+}
+
+template <class Function>
+constexpr bool IsTakenWithoutOwner = requires(Function function)
+{
+    Do(function);
+    Every(1, function);
+};
+template <class Test>
+constexpr bool IsAskedWithoutOwner = requires(Test test)
+{
+    If(test, Do());
+    While(test, [] { return Do(); });
+};
+template <class Factory>
+constexpr bool IsBuiltWithoutOwner = requires(Factory factory)
+{
+    Defer(factory);
+    If([] { return true; }, factory);
+};
+
+TEST_F(CommandTest, AClosureThatCapturesGoesInOnlyWithItsOwner)
+{
+    int count = 0;
+    const auto counting = [&count] { ++count; };
+    const auto asking = [this] { return _trace.empty(); };
+    const auto building = [this] { return Step('!'); };
+    static_assert(!IsTakenWithoutOwner<decltype(counting)> && !IsAskedWithoutOwner<decltype(asking)> &&
+                  !IsBuiltWithoutOwner<decltype(building)>);
+    static_assert(IsTakenWithoutOwner<decltype([] {})> && IsTakenWithoutOwner<Action>);
+    static_assert(IsAskedWithoutOwner<decltype([] { return true; })> && IsAskedWithoutOwner<Condition>);
+    static_assert(IsBuiltWithoutOwner<decltype([] { return Do(); })> && IsBuiltWithoutOwner<CommandFactory>);
+
+    Keep(Run(
+        Sequence(Do(*this, counting), Do(Unowned, [&count] { count += 10; }), If(*this, asking, Do(*this, counting)))));
+    EXPECT_EQ(count, 12);
 }
 
 TEST_F(CommandTest, ASequencePassesOverACompleteCommandAndAParallelGroupStartsItAgain)
@@ -155,7 +249,7 @@ TEST_F(CommandTest, ACancelLetsRunningChildrenFinishAndSilencesTheGroup)
 TEST_F(CommandTest, ASkipRunsAWholeTreeToItsEndWithinTheCall)
 {
     const auto tree = Watched(Sequence(Delay(5), Step('a'), Parallel(Delay(5), Delayed(Step('b'), 5)),
-                                       Defer([&] { return Sequence(Delay(5), Step('c')); }),
+                                       Defer(*this, [&] { return Sequence(Delay(5), Step('c')); }),
                                        While([] { return true; }, [] { return Delay(5); })));
     Keep(Run(tree));
     EXPECT_TRUE(tree->TrySkip());
@@ -164,7 +258,7 @@ TEST_F(CommandTest, ASkipRunsAWholeTreeToItsEndWithinTheCall)
 
 TEST_F(CommandTest, AHolderSkippedBeforeItsStartBuildsTwice)
 {
-    const CommandPtr holder = Watched(Defer([&] {
+    const CommandPtr holder = Watched(Defer(*this, [&] {
         _trace += 'b';
         return Delay(5);
     }));
@@ -208,11 +302,20 @@ TEST_F(CommandTest, CuttingTheTieFromAnyStepSilencesEverythingAndFreesTheTree)
     const std::function<CommandPtr(Action)> places[] = {
         [&](Action cut) { return Sequence(Do(cut), Step('!')); },
         [&](Action cut) { return Parallel(Delayed(Step('!'), 1), Do(cut), Step('!')); },
-        [&](Action cut) { return Defer([=, this] { return cut(), Step('!'); }); },
-        [&](Action cut) { return If([=] { return cut(), true; }, [&] { return Note('!')(), Do(); }); },
-        [&](Action cut) { return While([=] { return cut(), true; }, [&] { return Note('!')(), Do(); }); },
-        [&](Action cut) { return While([] { return true; }, [=] { return Do(cut); }); },
-        [&](Action cut) { return Every(0.1f, [=, this, n = 0]() mutable { n++ ? Note('!')() : cut(); }); },
+        [&](Action cut) { return Defer(*this, [=, this] { return cut(), Step('!'); }); },
+        [&](Action cut) {
+            return If(
+                *this, [=] { return cut(), true; }, [&] { return Note('!')(), Do(); });
+        },
+        [&](Action cut) {
+            return While(
+                *this, [=] { return cut(), true; }, [&] { return Note('!')(), Do(); });
+        },
+        [&](Action cut) {
+            return While(
+                Unowned, [] { return true; }, [=] { return Do(cut); });
+        },
+        [&](Action cut) { return Every(*this, 0.1f, [=, this, n = 0]() mutable { n++ ? Note('!')() : cut(); }); },
         [&](Action cut) { return Animate(Tween(1, cut, {}).OnComplete(Note('!'))); },
         [&](Action cut) { return Animate(Tween(0.1f, {}, {}).OnComplete(cut)); },
     };
@@ -282,13 +385,14 @@ TEST_F(CommandTest, LongRunsOfInstantStepsKeepTheStackFlatAndHoldNoOldCycles)
         ++cycles;
         frames.insert(__builtin_frame_address(0));
     };
-    Keep(Run(While([&] { return cycles < count; },
-                   [&] {
-                       EXPECT_TRUE(previous.expired());
-                       const CommandPtr cycle = Do(step);
-                       previous = cycle;
-                       return cycle;
-                   })));
+    Keep(Run(While(
+        *this, [&] { return cycles < count; },
+        [&] {
+            EXPECT_TRUE(previous.expired());
+            const CommandPtr cycle = Do(step);
+            previous = cycle;
+            return cycle;
+        })));
 
     const auto sequence = Sequence();
     for (int i = 0; i < count / 10; ++i)

@@ -138,8 +138,8 @@ TEST_F(WaitingCommandsTest, TheWaysInWhichATweenCommandEnds)
 
 TEST_F(WaitingCommandsTest, ATweensOwnCallbacksAllRunBeforeTheFlowGoesOn)
 {
-    Keep(Run(
-        Sequence(Animate(Tween(0.1f, {}, {}).OnComplete(_increment).OnKill(_increment)), Do([&] { _count *= 10; }))));
+    Keep(Run(Sequence(Animate(Tween(0.1f, {}, {}).OnComplete(_increment).OnKill(_increment)),
+                      Do(*this, [&] { _count *= 10; }))));
     Wait(0.1);
     EXPECT_EQ(_count, 20);
 }

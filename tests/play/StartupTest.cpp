@@ -241,7 +241,7 @@ TEST_F(StartupTest, AQuitWhilePausedLetsWhatIsUnderWayLand)
     StartAsReturningPlayer();
     WaitForBattlefield();
     GameSceneController::SetTimeScale(0);
-    zembrolt::Run(*Root(), Sequence(Delay(3), Do([grant = PendingGrant::Begin()]() mutable {
+    zembrolt::Run(*Root(), Sequence(Delay(3), Do(Unowned, [grant = PendingGrant::Begin()]() mutable {
                                         Prefs::SetString("Prize", "landed");
                                         grant.Release();
                                     })));

@@ -25,7 +25,7 @@ protected:
             [](CollectableItemType) {
                 return CollectableTarget{nullptr, Target};
             },
-            [this](CollectableItemType kind, float) { return Do([this, kind] { _pulses.push_back(kind); }); });
+            [this](CollectableItemType kind, float) { return Do(*this, [this, kind] { _pulses.push_back(kind); }); });
     }
 
     Sprite GetCardSprite(BoosterCardName, BoosterCardType) const override { return Sprite::Load("icons/boosters"); }

@@ -127,7 +127,8 @@ TEST_F(SoundManagerTest, ALoweredPitchComesBackBehindADipOfTheVolume)
 {
     _sound.PlayMusic(MusicText::BattleMusic, 1);
     const AudioSource& source = *Sources()[0];
-    Keep(Run(Sequence(_sound.SmoothChangePitch(true, 0.5f), Defer([&] { return _sound.SetPitchToDefault(true); }))));
+    Keep(Run(
+        Sequence(_sound.SmoothChangePitch(true, 0.5f), Defer(*this, [&] { return _sound.SetPitchToDefault(true); }))));
     Wait(1.5);
     EXPECT_NEAR(source.Pitch(), 0.7, 0.01);
     EXPECT_FALSE(source.IsActiveAndEnabled());

@@ -28,9 +28,10 @@ CommandPtr BattleLessons::GetLessonsCommand(Button& firstCard)
     const auto isIntroDue = [this] {
         return _tutorialManager->CanStartStep(BattlefieldIntro) || _tutorialManager->IsStepInProgress(BattlefieldIntro);
     };
-    return Sequence(If(isIntroDue, [this] { return GetIntroCommand(); }), Delay(PauseSeconds),
-                    If([this] { return _tutorialManager->CanStartStep(WarriorGenerate); },
-                       [this, &firstCard] { return GetSpawnLessonCommand(firstCard); }));
+    return Sequence(If(*this, isIntroDue, [this] { return GetIntroCommand(); }), Delay(PauseSeconds),
+                    If(
+                        *this, [this] { return _tutorialManager->CanStartStep(WarriorGenerate); },
+                        [this, &firstCard] { return GetSpawnLessonCommand(firstCard); }));
 }
 
 void BattleLessons::Interrupt()
@@ -55,10 +56,10 @@ void BattleLessons::Load(const JsonValue& properties)
 
 CommandPtr BattleLessons::GetIntroCommand()
 {
-    return Sequence(Do([this] { _tutorialManager->StartStep(BattlefieldIntro); }),
+    return Sequence(Do(*this, [this] { _tutorialManager->StartStep(BattlefieldIntro); }),
                     GetIntroPageCommand("BattlefieldIntro_1", *_introTutorialEnergyImage, 0, -2), Delay(PauseSeconds),
                     GetIntroPageCommand("BattlefieldIntro_2", *_introTutorialSquadImage, 0.5f, -1.5f),
-                    Do([this] { FinishLesson(BattlefieldIntro); }));
+                    Do(*this, [this] { FinishLesson(BattlefieldIntro); }));
 }
 
 CommandPtr BattleLessons::GetIntroPageCommand(std::string hint, Image& hole, float delay, float yShiftRatio)
@@ -71,24 +72,24 @@ CommandPtr BattleLessons::GetIntroPageCommand(std::string hint, Image& hole, flo
                                     .Delay = delay,
                                     .BlockerHoleTemplate = hole,
                                     .IsArrowInsteadOfHand = true};
-    return Sequence(Do([this] { _introTutorialButton->SetActive(true); }),
+    return Sequence(Do(*this, [this] { _introTutorialButton->SetActive(true); }),
                     GetHintAndTapCommand(BattlefieldIntro, std::move(hint), tap),
-                    Do([this] { _introTutorialButton->SetActive(false); }));
+                    Do(*this, [this] { _introTutorialButton->SetActive(false); }));
 }
 
 CommandPtr BattleLessons::GetSpawnLessonCommand(Button& firstCard)
 {
     const ButtonTapTutorialData tap{
         .Button = firstCard, .YShiftRatio = -1.5f, .XShiftRatio = 2, .Angle = 90, .IsBlocker = true, .Delay = 0.5f};
-    return Sequence(Do([this] { _tutorialManager->StartStep(WarriorGenerate); }),
-                    Do([this] { _battleResourcesManager->IncreaseEnergy(SpawnLessonEnergy); }),
+    return Sequence(Do(*this, [this] { _tutorialManager->StartStep(WarriorGenerate); }),
+                    Do(*this, [this] { _battleResourcesManager->IncreaseEnergy(SpawnLessonEnergy); }),
                     GetHintAndTapCommand(WarriorGenerate, "WarriorGenerate", tap),
-                    Do([this] { FinishLesson(WarriorGenerate); }));
+                    Do(*this, [this] { FinishLesson(WarriorGenerate); }));
 }
 
 CommandPtr BattleLessons::GetHintAndTapCommand(TutorialsStepName step, std::string hint, ButtonTapTutorialData tap)
 {
-    return Defer([this, step, hint = std::move(hint), tap = std::move(tap)] {
+    return Defer(*this, [this, step, hint = std::move(hint), tap = std::move(tap)] {
         return Parallel(_hintBanner->ShowHint(step, hint, TutorialHintBannerPosition::Center),
                         _stepController->StartButtonTapTutorialStep(tap));
     });

@@ -156,7 +156,7 @@ void BattlefieldController::TryStartTutorials(bool areWavesHeld)
 {
     const auto releaseWaves = [this] { _enemyAttackManager->StartAttack(); };
     Run(_tutorials, Sequence(_lessons->GetLessonsCommand(_warriorCards.front()->InnerButton()),
-                             areWavesHeld ? Do(releaseWaves) : nullptr));
+                             areWavesHeld ? Do(*this, releaseWaves) : nullptr));
 }
 
 // Fighting
@@ -198,11 +198,11 @@ void BattlefieldController::CompleteBattle(bool isWin)
         return;
 
     // Units stay on the field behind the popup, so they are returned only after it closes.
-    Run(*this,
-        Sequence(Do([this, isWin] { StopTheBattle(isWin); }), _services->PlayerBattle.GetCoinsCollectPopup(isWin),
-                 Do([this, isWin] { RecordTheResult(isWin); }),
-                 _battlefieldTutorialStepController->GetOpenResourcesTutorialCommand(),
-                 _battlefieldTutorialStepController->GetOpenCultureInfoTutorialCommand()));
+    Run(*this, Sequence(Do(*this, [this, isWin] { StopTheBattle(isWin); }),
+                        _services->PlayerBattle.GetCoinsCollectPopup(isWin),
+                        Do(*this, [this, isWin] { RecordTheResult(isWin); }),
+                        _battlefieldTutorialStepController->GetOpenResourcesTutorialCommand(),
+                        _battlefieldTutorialStepController->GetOpenCultureInfoTutorialCommand()));
 }
 
 void BattlefieldController::StopTheBattle(bool isWin)

@@ -31,7 +31,7 @@ void BattlefieldTutorialStepController::CheckToStartStartIntroTutorial()
     const auto queueIntro = [this] {
         Keep(_popupManager.DoWhenLastPopupCloses([this] { StartIntroTutorialCommand(); }));
     };
-    Run(*this, Sequence(Delay(0, OpeningFrameCount), Do(queueIntro), GetOpenResourcesTutorialCommand(),
+    Run(*this, Sequence(Delay(0, OpeningFrameCount), Do(*this, queueIntro), GetOpenResourcesTutorialCommand(),
                         GetOpenCultureInfoTutorialCommand()));
 }
 
@@ -70,7 +70,7 @@ CommandPtr BattlefieldTutorialStepController::WhenDue(TutorialsStepName step, in
         const int waveIndex = _enemyBattleManager.EnemyBattleDataManager().Data().WaveIndex().Value();
         return (waveIndex == firstWaveIndex || waveIndex == firstWaveIndex + 1) && _tutorialManager.CanStartStep(step);
     };
-    return If(isDue, Sequence(Delay(0.1f), Defer(std::move(getStep))));
+    return If(*this, isDue, Sequence(Delay(0.1f), Defer(*this, std::move(getStep))));
 }
 
 CommandPtr BattlefieldTutorialStepController::GetTapCommand(TutorialsStepName step, std::string hint,
@@ -90,9 +90,10 @@ CommandPtr BattlefieldTutorialStepController::GetTapCommand(TutorialsStepName st
         Run(*this, banner.ShowHint(step, hint, position));
         CurrentTutorialStep.SetValue(tap);
     };
-    return Sequence(Do(begin), tap,
-                    If([tap] { return tap->HasGivenUp(); }, Do([this, step] { _tutorialManager.PauseStep(step); }),
-                       Do(std::move(onTapped))));
+    return Sequence(Do(*this, begin), tap,
+                    If(
+                        Unowned, [tap] { return tap->HasGivenUp(); },
+                        Do(*this, [this, step] { _tutorialManager.PauseStep(step); }), Do(*this, std::move(onTapped))));
 }
 
 } // namespace zembrolt

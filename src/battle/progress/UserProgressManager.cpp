@@ -27,19 +27,19 @@ CommandPtr UserProgressManager::IncrementProgress(double amount)
 {
     _dataManager.IncrementProgress(amount);
     // Also when the bar has not moved: it may have been loaded full, or a changed table may have shortened it.
-    return Defer([this] { return TryLevelUpImmediately(); });
+    return Defer(*this, [this] { return TryLevelUpImmediately(); });
 }
 
 CommandPtr UserProgressManager::TryLevelUpImmediately()
 {
     if (_dataManager.Data().RemainingProgress() > 0 || _dataManager.IsMaxLevel())
         return Do();
-    return Sequence(Do([this] { ForceLevelUp(); }), CheckArchive());
+    return Sequence(Do(*this, [this] { ForceLevelUp(); }), CheckArchive());
 }
 
 CommandPtr UserProgressManager::CheckArchive()
 {
-    return Defer([this] { return IncrementProgress(0); });
+    return Defer(*this, [this] { return IncrementProgress(0); });
 }
 
 } // namespace zembrolt

@@ -22,7 +22,7 @@ public:
 };
 
 /// Turns experience into levels, with a sound for each. The diamonds of a level are paid by LevelUpPanel.
-class UserProgressManager final : public IUserProgressManager {
+class UserProgressManager final : public IUserProgressManager, public Lifetime {
 public:
     UserProgressManager(IDataManager& dataManager, ISoundManager& soundManager,
                         const UserProgressServerData& serverData);

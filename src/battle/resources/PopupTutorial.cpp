@@ -32,7 +32,7 @@ void PopupTutorial::Stop()
 
 CommandPtr PopupTutorial::GetStartCommand(TutorialsStepName step)
 {
-    return Do([this, step] {
+    return Do(*this, [this, step] {
         _stepInProgress = step;
         _tutorialManager->StartStep(step);
     });
@@ -51,7 +51,7 @@ CommandPtr PopupTutorial::GetExplainCommand(TutorialsStepName step, std::string 
                               .BlockerHoleTemplate = area,
                               .IsHandNeeded = false});
     };
-    return Sequence(Defer(explain), Do([this] { _introTutorialButton->SetActive(false); }));
+    return Sequence(Defer(*this, explain), Do(*this, [this] { _introTutorialButton->SetActive(false); }));
 }
 
 CommandPtr PopupTutorial::GetTapCommand(TutorialsStepName step, std::string hintKey, Node& hintPlace, Button& button,
@@ -66,12 +66,13 @@ CommandPtr PopupTutorial::GetTapCommand(TutorialsStepName step, std::string hint
                               .IsBlocker = true,
                               .Delay = handDelay});
     };
-    return If([&button] { return button.CanBePressed(); }, pointAtButton);
+    return If(
+        *this, [&button] { return button.CanBePressed(); }, pointAtButton);
 }
 
 CommandPtr PopupTutorial::GetCompleteCommand(TutorialsStepName step)
 {
-    return Do([this, step] {
+    return Do(*this, [this, step] {
         _stepInProgress.reset();
         _hintBanner->HideHint();
         _tutorialManager->CompleteStep(step);

@@ -46,9 +46,11 @@ CommandPtr PlayerBattleManager::GetCoinsCollectPopup(bool isWin)
                                        .CollectableAnimationUiFactory = _collectableAnimationUiFactory,
                                        .CurrentPremiumXpAmount = _currentPremiumXpAmount,
                                        .IsWin = isWin};
-    return Sequence(OpenPopup<BattleCompletePopup>(_popupManager, data, true),
-                    If([this] { return _currentPremiumXpAmount > 0; }, [this] { return GetPayPremiumXpCommand(); }),
-                    Do([grant = std::make_shared<PendingGrant>(PendingGrant::Begin())] { grant->Release(); }));
+    return Sequence(
+        OpenPopup<BattleCompletePopup>(_popupManager, data, true),
+        If(
+            *this, [this] { return _currentPremiumXpAmount > 0; }, [this] { return GetPayPremiumXpCommand(); }),
+        Do(Unowned, [grant = std::make_shared<PendingGrant>(PendingGrant::Begin())] { grant->Release(); }));
 }
 
 CommandPtr PlayerBattleManager::GetPayPremiumXpCommand()

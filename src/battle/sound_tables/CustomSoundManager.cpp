@@ -13,7 +13,7 @@ void CustomSoundManager::Init(DeviceSettingsDataManager& dataManager, Condition 
     _isBattleOngoing = std::move(isBattleOngoing);
     SoundManager::Init(dataManager);
     _isInitialized = true;
-    Run(_musicLoop, Delayed(Defer([this] { return CheckCurrentMusic(false); }), 0, 1));
+    Run(_musicLoop, Delayed(Defer(*this, [this] { return CheckCurrentMusic(false); }), 0, 1));
 }
 
 void CustomSoundManager::Dispose()
@@ -39,8 +39,8 @@ CommandPtr CustomSoundManager::CheckCurrentMusic(bool isForce)
     _isBgMusicForceSet = isForce;
     if (isForce)
         return SmoothChangeMusic(GetCurrentMusicText());
-    return While([this, life = Token()] { return life.IsAlive() && _isInitialized && !_isBgMusicForceSet; },
-                 [this] { return GetPlayOneClipCommand(); });
+    return While(
+        *this, [this] { return _isInitialized && !_isBgMusicForceSet; }, [this] { return GetPlayOneClipCommand(); });
 }
 
 CommandPtr CustomSoundManager::GetPlayOneClipCommand()

@@ -9,7 +9,7 @@ namespace zembrolt {
 /// Started and calls Complete, then or later. Whatever it keeps, guards or owns as a Lifetime ends when it is
 /// abandoned:
 ///
-///     void Started() override { Run(*this, Sequence(_door.Open(), Do([this] { Complete(); }))); }
+///     void Started() override { Run(*this, Sequence(_door.Open(), Do(*this, [this] { Complete(); }))); }
 ///
 /// A command that has completed can be started again, even from inside its own callbacks.
 ///

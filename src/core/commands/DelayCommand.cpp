@@ -55,7 +55,8 @@ DelayWrappedCommand::DelayWrappedCommand(CommandPtr command, float delay, int wa
 
 CommandPtr DelayWrappedCommand::BuildSteps() const
 {
-    return Sequence(Delay(_delay, _waitForNextFrameCount), If([this] { return !IsCanceled(); }, _command));
+    return Sequence(Delay(_delay, _waitForNextFrameCount), If(
+                                                               *this, [this] { return !IsCanceled(); }, _command));
 }
 
 } // namespace zembrolt

@@ -27,8 +27,10 @@ void EndOfFrameCommand::Started()
 
 void EndOfFrameWrappedCommand::Started()
 {
-    Run(*this, Sequence(std::make_shared<EndOfFrameCommand>(), If([this] { return !IsCanceled(); }, _command),
-                        Do([this] { Complete(); })));
+    Run(*this, Sequence(std::make_shared<EndOfFrameCommand>(),
+                        If(
+                            *this, [this] { return !IsCanceled(); }, _command),
+                        Do(*this, [this] { Complete(); })));
 }
 
 void DestroyCommand::Started()

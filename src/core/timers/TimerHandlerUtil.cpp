@@ -34,7 +34,7 @@ bool TimerHandlerUtil::CheckTimer(bool isCallWithComplete)
     if (_timerCommand) {
         _timerCommand->Resume();
     } else {
-        _timerCommand = Every(_intervalSeconds, [this] { Tick(); });
+        _timerCommand = Every(*this, _intervalSeconds, [this] { Tick(); });
         Run(*this, _timerCommand);
     }
     return true;

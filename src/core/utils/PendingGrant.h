@@ -7,7 +7,7 @@ namespace zembrolt {
 /// Stands for something that the player has earned and not yet been given, such as coins on their way to the counter.
 /// An orderly quit runs frames until no token is left. Each copy counts until it is released or destroyed:
 ///
-///     Do([this, grant = PendingGrant::Begin()]() mutable { Pay(); grant.Release(); })
+///     Do(*this, [this, grant = PendingGrant::Begin()]() mutable { Pay(); grant.Release(); })
 class PendingGrant {
 public:
     /// Stands for nothing.

@@ -20,9 +20,10 @@ public:
     virtual bool IsOver() const = 0;
 };
 
-/// The one way in which a stored closure is bound to the life of what it captures. Everything that calls back later
-/// hands out a tie when it is started, and falls silent when the tie is dropped, reset or assigned over. Hold the
-/// tie in a field to end it by hand, or give it to Lifetime::Keep.
+/// A closure that captures an object is handed over with that object as its owner, and falls silent once the owner
+/// has gone. This is the first of the three tools for it: everything that calls back later hands out a tie when it
+/// is started, and falls silent when the tie is dropped, reset or assigned over. Hold the tie in a field to end it by
+/// hand, or give it to Lifetime::Keep. The others are Lifetime::Guard and Handle.
 class [[nodiscard]] Tie {
 public:
     Tie() = default;
@@ -82,7 +83,8 @@ public:
 
     LifeToken Token() const;
 
-    /// Wraps a closure that is handed to something longer-lived, so that it does nothing once this object is gone.
+    /// Wraps a closure that is handed to something that stores it, so that it does nothing once this object is gone.
+    /// The builders of commands take the owner instead and guard for themselves: Do(*this, [this] { ... }).
     template <class Function>
     auto Guard(Function function) const
     {

@@ -40,6 +40,8 @@ struct Routine::Running final : Tied {
         Waiting = Wait::None;
         IsExecuting = true;
         while (!IsCut && Waiting == Wait::None && !Stack.empty()) {
+            if (DropOrphans())
+                continue;
             const auto frame = Stack.back()._frame;
             frame.resume();
             if (frame.done())
@@ -50,6 +52,20 @@ struct Routine::Running final : Tied {
             Unwind();
         if (Error)
             RunGuarded([this] { std::rethrow_exception(std::exchange(Error, nullptr)); });
+    }
+
+    /// Ends the first awaited routine whose owner has gone, and what it awaits in turn. Whether there was one.
+    bool DropOrphans()
+    {
+        for (std::size_t i = 0; i < Stack.size(); ++i) {
+            const promise_type& promise = Stack[i]._frame.promise();
+            if (promise._isOwned && !promise._owner.IsAlive()) {
+                while (Stack.size() > i)
+                    Stack.pop_back();
+                return true;
+            }
+        }
+        return false;
     }
 
     void Cut() override
@@ -137,6 +153,14 @@ Routine::promise_type::InnerResult Routine::promise_type::await_transform(Routin
 {
     _running->Push(std::move(inner));
     return {{}, _running};
+}
+
+Routine::promise_type::InnerResult Routine::promise_type::await_transform(Owned&& inner)
+{
+    promise_type& promise = inner.Inner._frame.promise();
+    promise._isOwned = true;
+    promise._owner = std::move(inner.Owner);
+    return await_transform(std::move(inner.Inner));
 }
 
 Tie StartRoutine(Routine routine)

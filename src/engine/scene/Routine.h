@@ -18,6 +18,9 @@ struct WaitForRealSeconds {
 };
 struct NextFrame {};
 struct EndOfFrame {};
+class Routine;
+/// Another routine, which ends where it waits once its owner has gone, so that the awaiting one goes on.
+struct Owned;
 
 /// A coroutine that waits in step with the frames:
 ///
@@ -65,11 +68,20 @@ public:
     std::suspend_always await_transform(NextFrame);
     std::suspend_always await_transform(EndOfFrame);
     InnerResult await_transform(Routine&& inner);
+    InnerResult await_transform(Owned&& inner);
 
 private:
     friend struct Running;
 
     Running* _running = nullptr;
+    /// Whether it has an owner, and whether the owner still lasts.
+    bool _isOwned = false;
+    LifeToken _owner;
+};
+
+struct Owned {
+    Routine Inner;
+    LifeToken Owner;
 };
 
 /// Runs the routine up to its first wait, which may be to its end. Cutting the tie stops it; a routine that stops

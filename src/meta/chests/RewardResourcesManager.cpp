@@ -56,7 +56,7 @@ void RewardResourcesManager::OnUnlockTimePassed()
 void RewardResourcesManager::GetChestRewards(RewardElementType chestType)
 {
     Run(*this, Sequence(_rewardsClaimManager.ShowChestClaimPopup(chestType),
-                        Do([this] { _rewardResourcesDataManager.OnChestRewardsClaimed(); })));
+                        Do(*this, [this] { _rewardResourcesDataManager.OnChestRewardsClaimed(); })));
 }
 
 void RewardResourcesManager::ClaimRewardElement(IElementItemCountingServerData& elementData)

@@ -68,9 +68,9 @@ void ChestClaimPopup::OpenChest()
     _tapText->SetActive(false);
     Burst();
     SetRewards();
-    KeepWhileOpen(
-        Run(Sequence(Delay(0, SettlingFrames), Do([this] { GatherItemsInChest(); }), Delay(0, SettlingFrames),
-                     Defer([this] { return Animate(GetPopOutTween(), "OpenChest"); }), Do([this] { OfferClaim(); }))));
+    KeepWhileOpen(Run(Sequence(
+        Delay(0, SettlingFrames), Do(*this, [this] { GatherItemsInChest(); }), Delay(0, SettlingFrames),
+        Defer(*this, [this] { return Animate(GetPopOutTween(), "OpenChest"); }), Do(*this, [this] { OfferClaim(); }))));
 }
 
 void ChestClaimPopup::Burst()

@@ -103,7 +103,7 @@ void RewardsClaimBasePopup::Claim()
     // The flights outlast this opening, and may outlast the popup.
     for (const RewardBaseData& reward : _data->RewardsData)
         Run(_data->CollectableAnimationUiFactory, GetFlightCommand(reward));
-    KeepWhileOpen(Run(Sequence(Delay(CloseDelaySeconds), Do([this] { Close(); }))));
+    KeepWhileOpen(Run(Sequence(Delay(CloseDelaySeconds), Do(*this, [this] { Close(); }))));
 }
 
 CommandPtr RewardsClaimBasePopup::GetFlightCommand(const RewardBaseData& reward) const

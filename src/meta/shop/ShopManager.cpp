@@ -84,7 +84,7 @@ bool ShopManager::TryPay(int diamonds)
 CommandPtr ShopManager::GetMarkClaimedCommand(RewardElementType elementType)
 {
     const std::int64_t resetTicks = _shopDataManager.Data().LastResetTimeTicks.Value();
-    return Do([this, elementType, resetTicks] {
+    return Do(*this, [this, elementType, resetTicks] {
         if (_shopDataManager.Data().LastResetTimeTicks.Value() == resetTicks)
             _shopDataManager.OnDailyDealClaim(elementType);
     });

@@ -46,7 +46,7 @@ void ShopPopup::StartUp()
         block->Init(*_data);
     OnBlockButtonClick(_data->DefaultBlock);
     for (ShopBlockButton* const button : _blockButtons)
-        button->Init(_data->SoundManager, [this](ShopBlockType blockType) { OnBlockButtonClick(blockType); });
+        button->Init(_data->SoundManager, Guard([this](ShopBlockType blockType) { OnBlockButtonClick(blockType); }));
 }
 
 } // namespace zembrolt

@@ -75,13 +75,15 @@ void LoaderController::SetProgress(float progress)
 
 CommandPtr LoaderController::GetInitCommand()
 {
-    return Sequence(
-        Do([] { Device::SetScreenSleepAllowed(false); }),
-        Defer([this] { return GetProgressAnimation(DataInitProgressSize, DataInitSeconds); }), Defer([this] {
-            return GetProgressAnimation(DataInitProgressSize + ServerDataLoadProgressSize, ServerDataLoadSeconds);
-        }),
-        If([] { return Device::GetPlatform() == Platform::Android; }, GetLoadMainSceneCommand(),
-           GetPrivacyPolicyCheckCommand(GetLoadMainSceneCommand())));
+    return Sequence(Do([] { Device::SetScreenSleepAllowed(false); }),
+                    Defer(*this, [this] { return GetProgressAnimation(DataInitProgressSize, DataInitSeconds); }),
+                    Defer(*this,
+                          [this] {
+                              return GetProgressAnimation(DataInitProgressSize + ServerDataLoadProgressSize,
+                                                          ServerDataLoadSeconds);
+                          }),
+                    If([] { return Device::GetPlatform() == Platform::Android; }, GetLoadMainSceneCommand(),
+                       GetPrivacyPolicyCheckCommand(GetLoadMainSceneCommand())));
 }
 
 CommandPtr LoaderController::GetProgressAnimation(float endValue, float duration)
@@ -97,7 +99,7 @@ CommandPtr LoaderController::GetProgressAnimation(float endValue, float duration
 
 CommandPtr LoaderController::GetPrivacyPolicyCheckCommand(CommandPtr callback)
 {
-    return Defer([this, callback]() -> CommandPtr {
+    return Defer(*this, [this, callback]() -> CommandPtr {
         if (Prefs::HasKey(PrivacyPolicyKey))
             return callback;
         _privacyPolicyPopup->Init(nullptr);
@@ -110,7 +112,7 @@ CommandPtr LoaderController::GetPrivacyPolicyCheckCommand(CommandPtr callback)
 
 CommandPtr LoaderController::GetLoadMainSceneCommand()
 {
-    return Strand([this] { return LoadMainScene(); });
+    return Strand(*this, [this] { return LoadMainScene(); });
 }
 
 Routine LoaderController::LoadMainScene()

@@ -39,20 +39,20 @@ CommandPtr LocationChangeManager::GetLocationChangeStartCommand(GameLocationData
 {
     _wasGameStarted = _isGameStarted.Value();
     // The last frame lets the old location disappear before the new one is built.
-    return Sequence(Do([this, locationData] { LogStart(locationData); }), _blocker.Increase(BlockerSource),
-                    Do([this, locationData] { Announce(locationData); }),
+    return Sequence(Do(*this, [this, locationData] { LogStart(locationData); }), _blocker.Increase(BlockerSource),
+                    Do(*this, [this, locationData] { Announce(locationData); }),
                     _loaderObject.StartLoader(_wasGameStarted, isChangeWithBlackScreen),
                     isAutoChange ? nullptr : Defer(Command::TrySkipAllSkipActiveCommands),
-                    Do([this] { DropLocation(); }), Delay(0, 1));
+                    Do(*this, [this] { DropLocation(); }), Delay(0, 1));
 }
 
 CommandPtr LocationChangeManager::GetLocationChangeEndCommand(GameLocationData locationData,
                                                               bool isChangeWithBlackScreen)
 {
-    return Sequence(Do([this, locationData] { BuildLocation(locationData); }), Delay(0, 1), Do(TidyUp),
+    return Sequence(Do(*this, [this, locationData] { BuildLocation(locationData); }), Delay(0, 1), Do(TidyUp),
                     _loaderObject.EndLoader(_wasGameStarted, isChangeWithBlackScreen), _blocker.Decrease(BlockerSource),
-                    Do([this] { _onLocationChangeCallback.Invoke(); }),
-                    Do([this, locationData] { LogCompletion(locationData); }));
+                    Do(*this, [this] { _onLocationChangeCallback.Invoke(); }),
+                    Do(*this, [this, locationData] { LogCompletion(locationData); }));
 }
 
 void LocationChangeManager::LocationChangeAction(GameLocationData locationData, bool isChangeWithBlackScreen)

@@ -17,17 +17,17 @@ ZEMBROLT_COMPONENT(SceneLoader);
 
 CommandPtr SceneLoader::StartLoader(bool isLocationChange, bool isChangeWithBlackScreen)
 {
-    return Sequence(Do([this, isLocationChange] { ShowView(isLocationChange); }),
+    return Sequence(Do(*this, [this, isLocationChange] { ShowView(isLocationChange); }),
                     _blocker ? _blocker->Increase("StartLoader") : nullptr,
                     isLocationChange ? Animate(Cover(isChangeWithBlackScreen), "StartLoader") : nullptr);
 }
 
 CommandPtr SceneLoader::EndLoader(bool isLocationChange, bool isChangeWithBlackScreen)
 {
-    return Defer([this, isLocationChange, isChangeWithBlackScreen] {
+    return Defer(*this, [this, isLocationChange, isChangeWithBlackScreen] {
         return Sequence(Delay(0, 1),
                         isLocationChange ? Animate(Uncover(isChangeWithBlackScreen), "EndLoader") : nullptr,
-                        Do([this] { HideViews(); }), _blocker ? _blocker->Decrease("EndLoader") : nullptr);
+                        Do(*this, [this] { HideViews(); }), _blocker ? _blocker->Decrease("EndLoader") : nullptr);
     });
 }
 

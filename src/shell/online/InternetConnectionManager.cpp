@@ -31,12 +31,13 @@ bool InternetAccess::HasInternetAccess()
 void InternetConnectionManager::Init(IPopupManager& popupManager)
 {
     _popupManager = &popupManager;
-    Run(_periodicCheck, While([] { return true; }, [this] { return GetCheckInternetCommand(); }));
+    Run(_periodicCheck, While(
+                            *this, [] { return true; }, [this] { return GetCheckInternetCommand(); }));
 }
 
 CommandPtr InternetConnectionManager::GetCheckInternetOnStartCommand(NoInternetPopup& noInternetPopup)
 {
-    return While(IsOffline, [&noInternetPopup] {
+    return While(noInternetPopup, IsOffline, [&noInternetPopup] {
         noInternetPopup.Init(nullptr);
         noInternetPopup.SetDependencies(NoInternetPopupData{.ConnectionIssueType = ConnectionIssueType::NoInternet});
         noInternetPopup.SetActive(true);
@@ -48,19 +49,20 @@ CommandPtr InternetConnectionManager::GetCheckInternetOnStartCommand(NoInternetP
 CommandPtr InternetConnectionManager::GetCheckInternetCommand()
 {
     return If(
-        IsOffline, [this] { return Sequence(Delay(SecondsBeforeSecondTest), If(IsOffline, GetLastingLossCommand())); },
+        *this, IsOffline,
+        [this] { return Sequence(Delay(SecondsBeforeSecondTest), If(IsOffline, GetLastingLossCommand())); },
         Delay(SecondsBetweenTests));
 }
 
 CommandPtr InternetConnectionManager::GetLastingLossCommand()
 {
-    return Sequence(Do([this] { _onFirstCheckFailedReach.Invoke(true); }), Delay(SecondsBeforePopup),
-                    GetCheckConnectionLostCommand(), Do([this] { _onFirstCheckFailedReach.Invoke(false); }));
+    return Sequence(Do(*this, [this] { _onFirstCheckFailedReach.Invoke(true); }), Delay(SecondsBeforePopup),
+                    GetCheckConnectionLostCommand(), Do(*this, [this] { _onFirstCheckFailedReach.Invoke(false); }));
 }
 
 CommandPtr InternetConnectionManager::GetCheckConnectionLostCommand()
 {
-    return While(IsOffline, [this] {
+    return While(*this, IsOffline, [this] {
         const NoInternetPopupData data{.ConnectionIssueType = ConnectionIssueType::ConnectionLost};
         return Sequence(OpenPopup<NoInternetPopup>(*_popupManager, data), If(IsOffline, Delay(0, 1)));
     });

@@ -16,7 +16,7 @@ public:
 
 /// Keeps the game from starting offline, and watches the connection while it runs: a loss that lasts is first
 /// announced, and later answered with a popup that returns until the device is online. Its waits are game time.
-class InternetConnectionManager final : public IInternetConnectionManager {
+class InternetConnectionManager final : public IInternetConnectionManager, public Lifetime {
 public:
     /// Starts the periodic check, which ends with this manager.
     void Init(IPopupManager& popupManager);

@@ -17,10 +17,10 @@ Task RemoteConfigBaseManager::TryFetchDataAsync(bool isForce)
 
 CommandPtr RemoteConfigBaseManager::CheckUpdate()
 {
-    return Do(Guard([this] {
+    return Do(*this, [this] {
         _dataManager.CheckUpdate();
         _onDataCheck.Invoke();
-    }));
+    });
 }
 
 void RemoteConfigBaseManager::UpdateData(const RemoteKeyTest& hasKey, const RemoteValueReader& getValue)

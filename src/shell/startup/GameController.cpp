@@ -34,7 +34,7 @@ struct RemoteConfigStack {
 
 CommandPtr LogStep(InitializeStep step)
 {
-    return Do([step] { Log::Info("OnInitializeStepComplete: {}", step); });
+    return Do(Unowned, [step] { Log::Info("OnInitializeStepComplete: {}", step); });
 }
 
 CommandPtr GetOnlineInitializationCommand()
@@ -74,12 +74,12 @@ void GameController::Awake()
 {
     _publisherBridge.emplace();
     const auto isPublisherStarting = [this] { return !_publisherBridge->IsBrevalloDrossellReady(); };
-    Run(*this,
-        Sequence(Do([this] { _scene->Hud.SetLoadingBgState(true); }),
-                 InternetConnectionManager::GetCheckInternetOnStartCommand(_scene->OfflinePopup),
-                 While(isPublisherStarting, [] { return Delay(PublisherPollSeconds); }),
-                 If(std::not_fn(GameSceneReferenceHolder::IsInitialize), GetOnlineInitializationCommand),
-                 Defer([this] { return GetInitCommand(); }), Do([this] { _scene->Hud.SetLoadingBgState(false); })));
+    Run(*this, Sequence(Do(*this, [this] { _scene->Hud.SetLoadingBgState(true); }),
+                        InternetConnectionManager::GetCheckInternetOnStartCommand(_scene->OfflinePopup),
+                        While(*this, isPublisherStarting, [] { return Delay(PublisherPollSeconds); }),
+                        If([] { return !GameSceneReferenceHolder::IsInitialize(); }, GetOnlineInitializationCommand),
+                        Defer(*this, [this] { return GetInitCommand(); }),
+                        Do(*this, [this] { _scene->Hud.SetLoadingBgState(false); })));
 }
 
 void GameController::OnDestroy()
@@ -97,7 +97,7 @@ CommandPtr GameController::GetInitCommand()
     GetNode().KeepAcrossLoads();
     ApplyRunTimeSettings();
     if (!TryCreateManagers())
-        return Do([this] { RetryOrGiveUp(); });
+        return Do(*this, [this] { RetryOrGiveUp(); });
     InitSceneComponents();
     Keep(_managers->Locations.OnLocationChangeCallback().SetOneTimeAction(
         [this] { _managers->Tutorials.ShowSkipTutorialsPopup(); }));
@@ -155,7 +155,7 @@ void GameController::InitHud()
 
 CommandPtr GameController::InitGameScene()
 {
-    return Do([this] { _scene->LocationKeeper.Init({*_scene, *_tables, *_managers, *_publisherBridge}); });
+    return Do(*this, [this] { _scene->LocationKeeper.Init({*_scene, *_tables, *_managers, *_publisherBridge}); });
 }
 
 // Both halves are built before the game counts as started, so the title picture stays and no curtain falls.
@@ -164,7 +164,7 @@ CommandPtr GameController::GetOpenFirstLocationCommand()
     const GameLocationData battlefield{GameLocation::Battlefield};
     const CommandPtr start = _managers->Locations.GetLocationChangeStartCommand(battlefield, false, false);
     const CommandPtr end = _managers->Locations.GetLocationChangeEndCommand(battlefield, false);
-    return Sequence(start, InitGameScene(), end, Do([this] { _isGameStarted.SetValue(true); }));
+    return Sequence(start, InitGameScene(), end, Do(*this, [this] { _isGameStarted.SetValue(true); }));
 }
 
 void GameController::RetryOrGiveUp()

@@ -55,12 +55,13 @@ CommandPtr GameSceneReferenceHolder::GetInitializeCommand(std::shared_ptr<Remote
 {
     const auto getSteps = [=] {
         return Sequence(onInitializeStepComplete(InitializeStep::Start),
-                        Defer([=] { return StartServices(remoteConfigManager, oneOperationMaxDuration); }),
-                        Defer([=] { return FetchAndApply(oneOperationMaxDuration); }),
+                        Defer(Unowned, [=] { return StartServices(remoteConfigManager, oneOperationMaxDuration); }),
+                        Defer(Unowned, [=] { return FetchAndApply(oneOperationMaxDuration); }),
                         onInitializeStepComplete(InitializeStep::RemoteDataUpdate), Do(MarkInitialized),
                         onInitializeStepComplete(InitializeStep::Complete));
     };
-    return If([] { return !IsInitialize() && !IsOnInitializeProcess(); }, getSteps);
+    return If(
+        Unowned, [] { return !IsInitialize() && !IsOnInitializeProcess(); }, getSteps);
 }
 
 bool GameSceneReferenceHolder::IsInitialize()

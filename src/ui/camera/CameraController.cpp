@@ -273,22 +273,22 @@ CommandPtr CameraController::ZoomOutToDefaultState(float duration, bool isForce)
 
 CommandPtr CameraController::GetInstantChangeCameraSizeCommand(float targetSize, float accuracy)
 {
-    return Do(Guard([=, this] {
+    return Do(*this, [=, this] {
         const float part = (targetSize - CameraOrthographicSize()) / accuracy;
         for (float step = 0; step < accuracy; ++step)
             TryChangeCameraOrthographicSize(part, false);
-    }));
+    });
 }
 
 CommandPtr CameraController::CheckCameraOptimization(Action callback)
 {
-    const auto goTo = [this](Vec2 position) { return Do(Guard([=, this] { GetNode().SetWorldPosition(position); })); };
+    const auto goTo = [this](Vec2 position) { return Do(*this, [=, this] { GetNode().SetWorldPosition(position); }); };
     const bool isTall = CameraCommonUtil::IsTallScreen();
     const auto& tuning = _cameraData.ScreenOptimizationData;
     const auto* const entry =
         tuning ? tuning->GetData(isTall ? ScreenType::TallScreen : ScreenType::WideScreen) : nullptr;
     if (!entry) {
-        return Sequence(Do(Guard([this] { SetCameraOrthographicSize(_cameraData.TargetOrthographicSize); })),
+        return Sequence(Do(*this, [this] { SetCameraOrthographicSize(_cameraData.TargetOrthographicSize); }),
                         goTo(_cameraData.DefaultPosition), Do(std::move(callback)));
     }
 
@@ -300,8 +300,8 @@ CommandPtr CameraController::CheckCameraOptimization(Action callback)
 
 CommandPtr CameraController::Script(std::weak_ptr<ICommand>& running, CommandPtr change, Action callback)
 {
-    return Sequence(Do(Guard([&running, started = std::weak_ptr(change)] { running = started; })), change,
-                    Do(Guard([&running] { running.reset(); })), Do(std::move(callback)));
+    return Sequence(Do(*this, [&running, started = std::weak_ptr(change)] { running = started; }), change,
+                    Do(*this, [&running] { running.reset(); }), Do(std::move(callback)));
 }
 
 CommandPtr CameraController::GetMoveCommand(Vec2 destination, float duration, float accuracy, Ease ease)
@@ -311,10 +311,10 @@ CommandPtr CameraController::GetMoveCommand(Vec2 destination, float duration, fl
     };
     if (duration > 0)
         return AnimateUntilBlocked(duration, ease, "MoveTo", Token(), tryMove);
-    return Do(Guard([tryMove, accuracy] {
+    return Do(*this, [tryMove, accuracy] {
         for (float step = 0; step < accuracy; ++step)
             tryMove((step + 1) / accuracy);
-    }));
+    });
 }
 
 CommandPtr CameraController::GetZoomCommand(float targetSize, float duration, bool isForce)

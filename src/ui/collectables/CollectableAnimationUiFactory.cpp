@@ -90,7 +90,7 @@ CommandPtr CollectableAnimationUiFactory::GetAnimationCommand(CollectableItemTyp
     const int count = icon ? CollectableItemUtil::GetCollectableParticlesCount(currencyAmount) : 0;
     const auto landing = std::make_shared<Landing>(std::move(firstReachAction), std::move(callBack), count);
     if (!icon) {
-        return Do([itemType, landing] {
+        return Do(Unowned, [itemType, landing] {
             Log::Warning("{}: animation data for {} doesn't exist", "CollectableAnimationUiFactory", itemType);
             landing->LandAll();
         });

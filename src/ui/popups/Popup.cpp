@@ -63,7 +63,7 @@ void Popup::StartCommand()
                 Close();
         });
     }
-    Run(_transition, Sequence(_visibilityUpdater->Open(*this), Do([this] { OnOpeningComplete(); })));
+    Run(_transition, Sequence(_visibilityUpdater->Open(*this), Do(*this, [this] { OnOpeningComplete(); })));
 }
 
 void Popup::Close(bool isForce)
@@ -71,13 +71,14 @@ void Popup::Close(bool isForce)
     if (!IsRunning() || IsClosing())
         return;
     SetState(State::Closing);
-    Run(_transition, Sequence(Do([this] {
-                                  ShowTouchBlocker();
-                                  OnClosingStarted();
-                                  PlayCloseSound();
-                                  HideBlocker();
-                              }),
-                              _visibilityUpdater->Close(*this, isForce), Do([this] { FinishClosing(); })));
+    Run(_transition, Sequence(Do(*this,
+                                 [this] {
+                                     ShowTouchBlocker();
+                                     OnClosingStarted();
+                                     PlayCloseSound();
+                                     HideBlocker();
+                                 }),
+                              _visibilityUpdater->Close(*this, isForce), Do(*this, [this] { FinishClosing(); })));
 }
 
 void Popup::CloseWithSound()

@@ -27,7 +27,7 @@ PopupManager::PopupManager(ISoundManager& soundManager, const IPopupData& popupD
     : _soundManager(soundManager), _popupData(popupData), _temporaryContainer(temporaryPopsContainer),
       _setPanelsVisibility(std::move(setPanelsVisibility))
 {
-    Run(*this, Every(SweepIntervalSeconds, [this] { UnloadPopups(UnusedSeconds, false); }));
+    Run(*this, Every(*this, SweepIntervalSeconds, [this] { UnloadPopups(UnusedSeconds, false); }));
 }
 
 bool PopupManager::IsAnyPopupShown() const

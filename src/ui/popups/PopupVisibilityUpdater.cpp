@@ -17,7 +17,7 @@ namespace {
 
 CommandPtr Slide(Node& content, Vec2 from, Vec2 to, float duration, std::string name)
 {
-    return Sequence(Do(content.Guard([&content, from] { content.SetAnchoredPosition(from); })),
+    return Sequence(Do(content, [&content, from] { content.SetAnchoredPosition(from); }),
                     Animate(TweenAnchoredPosition(content, to, duration).SetEase(Ease::InOutSine), std::move(name)));
 }
 
@@ -37,7 +37,7 @@ void PopupVisibilityUpdater::LoadDurations(const JsonValue& properties)
 
 CommandPtr AlphaVisibilityUpdaterUtil::Fade(float from, float to, float duration, Ease easeType, std::string name) const
 {
-    return Sequence(Do(_canvasGroup.Guard([&group = _canvasGroup, from] { group.SetAlpha(from); })),
+    return Sequence(Do(_canvasGroup, [&group = _canvasGroup, from] { group.SetAlpha(from); }),
                     Animate(TweenAlpha(_canvasGroup, to, duration).SetEase(easeType), std::move(name)));
 }
 
@@ -84,7 +84,7 @@ CommandPtr ScalePopupVisibilityUpdater::ScaleAndFade(Node& content, float from, 
                             .Append(TweenScale(content, to, scaleDuration))
                             .Join(TweenAlpha(*_canvasGroup, to, GetOpenDuration()))
                             .SetEase(Ease::InOutSine);
-    return Sequence(Do(Guard(setStart)), Animate(tween, std::move(name)));
+    return Sequence(Do(*this, setStart), Animate(tween, std::move(name)));
 }
 
 CommandPtr SlidingPopupVisibilityUpdater::Open(Popup& popup)

@@ -126,7 +126,7 @@ CommandPtr SoundManager::SmoothChangeMusic(MusicText musicText, float volume, fl
     };
 
     const CommandPtr change =
-        Sequence(Do(Guard(fadeOut)), Delay(half), Do(Guard(changeTrack)), Delay(half), Do(Guard(settle)));
+        Sequence(Do(*this, fadeOut), Delay(half), Do(*this, changeTrack), Delay(half), Do(*this, settle));
     _musicChangeCommand = change;
     return change;
 }
@@ -145,8 +145,8 @@ CommandPtr SoundManager::SmoothChangeVolume(bool isMusic, bool isToMute, float d
         if (isToMute)
             PoolOf(isMusic).ChangeSourceEnableState(false);
     };
-    return Sequence(Do(Guard(prepare)), Animate(Glide(start, end, duration, setVolume), "SmoothChangeVolume"),
-                    Do(Guard(finish)));
+    return Sequence(Do(*this, prepare), Animate(Glide(start, end, duration, setVolume), "SmoothChangeVolume"),
+                    Do(*this, finish));
 }
 
 CommandPtr SoundManager::SmoothChangeClipVolume(std::string_view clipName, bool isMusic, bool isToMute, float duration)

@@ -26,7 +26,8 @@ void ButtonTapTutorialStep::CompleteTutorial()
     // The tap takes effect in its own frame, and the hand fades meanwhile.
     if (_data.IsHandNeeded && HasLayer())
         Hand->HideHand();
-    Run(_flow, SkippableSequence(1, Defer([this] { return GetLowerCloneCommand(); }), Do([this] { Finish(); })));
+    Run(_flow,
+        SkippableSequence(1, Defer(*this, [this] { return GetLowerCloneCommand(); }), Do(*this, [this] { Finish(); })));
 }
 
 void ButtonTapTutorialStep::Dispose()
@@ -58,8 +59,8 @@ void ButtonTapTutorialStep::StartTutorial()
         ListenToRealButton();
     }
     _watch = StartRoutine(WatchButton());
-    Run(_flow, SkippableSequence(_canSkip ? 1 : 0, Delay(_data.Delay), Do([this] { PointAtTarget(); }),
-                                 Do([this] { EnableRealButton(); })));
+    Run(_flow, SkippableSequence(_canSkip ? 1 : 0, Delay(_data.Delay), Do(*this, [this] { PointAtTarget(); }),
+                                 Do(*this, [this] { EnableRealButton(); })));
 }
 
 void ButtonTapTutorialStep::OnAbandoned()
@@ -78,7 +79,7 @@ void ButtonTapTutorialStep::ShowDimmer()
     }
     Run(_dimming,
         Sequence(_container->TutorialBlocker().ShowTutorialBlocker(_data.BlockerHoleTemplate.Get(), _camera.Get()),
-                 Do([this] { OnShowComplete(); })));
+                 Do(*this, [this] { OnShowComplete(); })));
 }
 
 void ButtonTapTutorialStep::OnShowComplete()
@@ -168,7 +169,7 @@ CommandPtr ButtonTapTutorialStep::GetLowerCloneCommand()
     DestroyClone();
     _hasGivenUp = !IsWithinReach();
     if (_hasGivenUp)
-        return Do([this] { ClearLayer(); });
+        return Do(*this, [this] { ClearLayer(); });
 
     // A dimmer that lingers would otherwise keep its hint.
     if (!_data.HideImmediately && _container->TutorialBlocker().HintBanner().IsActiveSelf())
@@ -176,7 +177,7 @@ CommandPtr ButtonTapTutorialStep::GetLowerCloneCommand()
 
     // The dimmer starts to hide first, so that a step which the action starts on this layer takes over from it.
     return Parallel(_container->TutorialBlocker().HideTutorialBlocker(_data.HideImmediately),
-                    Do([button = _data.Button] { RunGuarded([&button] { button->InvokeClick(); }); }));
+                    Do(Unowned, [button = _data.Button] { RunGuarded([&button] { button->InvokeClick(); }); }));
 }
 
 void ButtonTapTutorialStep::DestroyClone()

@@ -30,7 +30,7 @@ void TutorialBaseManager::CompleteStep(TutorialsStepName step, bool isStepInProg
 
 CommandPtr TutorialBaseManager::CompleteStepCommand(TutorialsStepName step, bool isStepInProgress)
 {
-    return Do(Guard([this, step, isStepInProgress] { CompleteStep(step, isStepInProgress); }));
+    return Do(*this, [this, step, isStepInProgress] { CompleteStep(step, isStepInProgress); });
 }
 
 bool TutorialBaseManager::CanStartHardTutorialAfterTaskComplete(std::string_view taskId) const

@@ -28,7 +28,7 @@ CommandPtr BasicTutorialBlocker::HideTutorialBlocker(bool isImmediate)
     return TakeTurn([this, isImmediate] {
         return SkippableSequence(1, isImmediate ? nullptr : Delay(CloseTime),
                                  UnlessOvertaken([this] { return VirtualHide(); }),
-                                 UnlessOvertaken([this] { return Do([this] { Clear(); }); }));
+                                 UnlessOvertaken([this] { return Do(*this, [this] { Clear(); }); }));
     });
 }
 
@@ -62,7 +62,8 @@ CommandPtr BasicTutorialBlocker::TakeTurn(CommandFactory getSteps)
 
 CommandPtr BasicTutorialBlocker::UnlessOvertaken(CommandFactory getStep)
 {
-    return If([self = Handle(this), turn = _turn] { return self && self->_turn == turn; }, std::move(getStep));
+    return If(
+        *this, [this, turn = _turn] { return _turn == turn; }, std::move(getStep));
 }
 
 void BasicTutorialBlocker::CatchTaps()
@@ -84,7 +85,8 @@ void BasicTutorialBlocker::CutHole(Image& hole, std::optional<Vec2> position)
 
 void BasicTutorialBlocker::FadeIn()
 {
-    Run(_fadeIn, Sequence(_blocker->ShowPopupBlocker(OpenTime), Do([this] { _invisibleBlocker->SetActive(false); })));
+    Run(_fadeIn,
+        Sequence(_blocker->ShowPopupBlocker(OpenTime), Do(*this, [this] { _invisibleBlocker->SetActive(false); })));
     _content->SetActive(true);
 }
 

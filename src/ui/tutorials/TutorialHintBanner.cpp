@@ -125,7 +125,7 @@ Tween BasicTutorialHintBanner::GetShowTween(const std::string& localizationKey)
 CommandPtr BasicTutorialHintBanner::Play(Tween animation)
 {
     _animation = animation.Play();
-    return Strand([animation] { return AwaitEnd(animation); });
+    return Strand(Unowned, [animation] { return AwaitEnd(animation); });
 }
 
 void TutorialHintBanner::Init(const ITutorialManager& tutorialManager, std::function<void(bool)> onShowHintBanner)
@@ -138,7 +138,7 @@ CommandPtr TutorialHintBanner::ShowHint(TutorialsStepName stepName, std::string 
                                         TutorialHintBannerPosition position)
 {
     const bool canBeClosed = _tutorialManager && !_tutorialManager->IsHardTutorial(stepName);
-    return SkippableSequence(1, Do(Guard([this, canBeClosed] { SetCloseObjectsState(canBeClosed); })),
+    return SkippableSequence(1, Do(*this, [this, canBeClosed] { SetCloseObjectsState(canBeClosed); }),
                              BasicTutorialHintBanner::ShowHint(stepName, std::move(localizationKey), position));
 }
 

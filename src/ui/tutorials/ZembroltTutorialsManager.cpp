@@ -22,7 +22,7 @@ void ZembroltTutorialsManager::ShowSkipTutorialsPopup()
     const SkipTutorialsPopupData data{.TutorialStepBaseController = _tutorialStepController.Value(),
                                       .SoundManager = _soundManager};
     Run(*this, Sequence(OpenPopup<SkipTutorialsPopup>(_popupManager, data, true),
-                        Do([this] { _dataManager.SetTutorialsSkipPopupAsSeen(); })));
+                        Do(*this, [this] { _dataManager.SetTutorialsSkipPopupAsSeen(); })));
 }
 
 std::vector<TutorialsStepName> ZembroltTutorialsManager::HardTutorialsList() const

@@ -42,8 +42,8 @@ void AnimatedPanel::ShowWithFadeAnimation(Action callback, Action internalAction
     // ever.
     Run(*this, SkippableSequence(1, Animate(fadeIn, "FadeIn"), Do(std::move(internalAction)), Delay(interval),
                                  Animate(TweenAlpha(*_canvasGroup, 0, duration), "FadeOut"),
-                                 Do([this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
-                                 Do([this] { _isDisplayingInProcess = false; })));
+                                 Do(*this, [this] { _canvasGroup->SetActive(false); }), Do(std::move(callback)),
+                                 Do(*this, [this] { _isDisplayingInProcess = false; })));
 }
 
 void AnimatedPanel::ShowWithRisingAnimation(Action callback, float duration)
@@ -59,7 +59,7 @@ void AnimatedPanel::ShowWithRisingAnimation(Action callback, float duration)
                                .AppendInterval(RisePause)
                                .Append(TweenAlpha(*_canvasGroup, 0, duration))
                                .OnComplete([&content] { content.SetActive(false); });
-    Run(*this, Sequence(Animate(timeline, "Rise"), Do(std::move(callback)), Do([this, &content, start] {
+    Run(*this, Sequence(Animate(timeline, "Rise"), Do(std::move(callback)), Do(*this, [this, &content, start] {
                             content.SetWorldPosition(start);
                             _isDisplayingInProcess = false;
                         })));

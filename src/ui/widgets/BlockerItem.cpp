@@ -32,7 +32,7 @@ void BlockerItem::Awake()
 
 CommandPtr BlockerItem::GetVisibilityCommand()
 {
-    return Do(Guard([this] { SetActive(_isBlocked.Value()); }));
+    return Do(*this, [this] { SetActive(_isBlocked.Value()); });
 }
 
 CommandPtr BlockerItem::Raise(const std::string& source)
@@ -79,19 +79,19 @@ void CustomBlockerItem::Init(bool isQaModeActive)
 
 CommandPtr CustomBlockerItem::Increase(std::string source, bool isFullScreen)
 {
-    return Sequence(isFullScreen ? Do(Guard([this] { RaiseFullScreen(); })) : nullptr, Increase(std::move(source)));
+    return Sequence(isFullScreen ? Do(*this, [this] { RaiseFullScreen(); }) : nullptr, Increase(std::move(source)));
 }
 
 CommandPtr CustomBlockerItem::Decrease(std::string source, bool isFullScreen)
 {
     return Sequence(Decrease(source),
-                    isFullScreen ? Do(Guard([this, source] { ReleaseFullScreen(source); })) : nullptr);
+                    isFullScreen ? Do(*this, [this, source] { ReleaseFullScreen(source); }) : nullptr);
 }
 
 CommandPtr CustomBlockerItem::GetDelayBlocker(std::string source, float delay, bool isFullScreen)
 {
-    return Sequence(Delay(0, 1), isFullScreen ? Do(Guard([this] { ChangeFullScreenBlocker(true); })) : nullptr,
-                    GetDelayBlocker(std::move(source), delay), Do(Guard([this] { UpdateViewMode(); })));
+    return Sequence(Delay(0, 1), isFullScreen ? Do(*this, [this] { ChangeFullScreenBlocker(true); }) : nullptr,
+                    GetDelayBlocker(std::move(source), delay), Do(*this, [this] { UpdateViewMode(); }));
 }
 
 void CustomBlockerItem::SetBlockerByLocation(GameLocation gameLocation)

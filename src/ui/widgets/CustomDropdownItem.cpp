@@ -73,7 +73,8 @@ void CustomDropdownItem::SetDropdownItems(const std::string& currentItem)
     DestroyItems();
     for (const std::string& name : _dropdownItemNames) {
         auto& item = _itemTemplate.Instantiate<DropdownSelectorItem>(*_languageItemContent);
-        item.SetData(name, name == currentItem, [this](const std::string& pressed) { OnSelectorItemPressed(pressed); });
+        item.SetData(name, name == currentItem,
+                     Guard([this](const std::string& pressed) { OnSelectorItemPressed(pressed); }));
         if (!_termPrefix.empty())
             item.SetTerm(_termPrefix + name);
         _dropdownItems.push_back(&item);

@@ -42,7 +42,7 @@ CultureUpgradeDataContainer MakeCultures()
 
 CommandPtr EconomyTest::Sounds::CheckCurrentMusic(bool)
 {
-    return Do([this] { ++MusicChecks; });
+    return Do(*this, [this] { ++MusicChecks; });
 }
 
 EconomyTest::Game::Game(EconomyTest& test)

@@ -19,7 +19,7 @@ class RewardsClaimTest : public RewardsFixture {
 protected:
     void Show(RewardList rewards)
     {
-        Keep(Run(Sequence(_claims.ShowRewardsClaimPopup(std::move(rewards)), Do([this] { ++_closings; }))));
+        Keep(Run(Sequence(_claims.ShowRewardsClaimPopup(std::move(rewards)), Do(*this, [this] { ++_closings; }))));
     }
 
     Currency CoinsGained() const { return Balance(CurrencyType::SoftCurrency) - _coinsAtStart; }

@@ -50,10 +50,10 @@ void BattleResourcesPopup::StartUp()
     UpdateSelectedWarrior(_data->Resources().SelectedWarriors.back());
 
     _closeButton->SetOnClick(*this, [this] { CloseWithSound(); });
-    _selectedWarriorItem->Init(*_data, _selectedWarrior, [this] {
+    _selectedWarriorItem->Init(*_data, _selectedWarrior, Guard([this] {
         SetWarriorInfoItems();
         SetWarriorStageItems();
-    });
+    }));
     _otherResourcesUpgradeSection->Init(*_data);
     _softCurrencyButton->Init(_data->CurrenciesManager.CurrenciesDataManager(), CurrencyType::SoftCurrency);
     _hardCurrencyButton->Init(_data->CurrenciesManager.CurrenciesDataManager(), CurrencyType::HardCurrency);
@@ -94,9 +94,12 @@ void BattleResourcesPopup::TryStartTutorials()
 {
     const ITutorialManager& steps = _data->TutorialManager;
     _tutorial->Play(Sequence(
-        If([&steps] { return steps.CanStartStep(ResourcesPopup1) || steps.IsStepInProgress(ResourcesPopup1); },
-           [this] { return GetTourCommand(); }),
-        If([&steps] { return steps.CanStartStep(ResourcesPopup2); }, [this] { return GetFirstUpgradeCommand(); })));
+        If(
+            *this, [&steps] { return steps.CanStartStep(ResourcesPopup1) || steps.IsStepInProgress(ResourcesPopup1); },
+            [this] { return GetTourCommand(); }),
+        If(
+            *this, [&steps] { return steps.CanStartStep(ResourcesPopup2); },
+            [this] { return GetFirstUpgradeCommand(); })));
 }
 
 CommandPtr BattleResourcesPopup::GetTourCommand()
@@ -115,7 +118,7 @@ CommandPtr BattleResourcesPopup::GetFirstUpgradeCommand()
     IWarriorResourceData* const record = _data->RecordOf(_selectedWarrior.Value());
     CommandPtr lesson;
     if (record && !record->UpgradingStageData.IsMaxUpgraded()) {
-        lesson = Sequence(Do([this, record] { PayForFirstUpgrades(record->UpgradingStageData); }),
+        lesson = Sequence(Do(*this, [this, record] { PayForFirstUpgrades(record->UpgradingStageData); }),
                           _tutorial->GetTapCommand(ResourcesPopup2, "ResourcesPopup2_a", *_upgradeHintPlace,
                                                    _selectedWarriorItem->WarriorUpgradeButton()),
                           Delay(0.2f),

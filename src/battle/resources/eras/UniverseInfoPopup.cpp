@@ -122,8 +122,8 @@ void UniverseInfoPopup::EvolveToNextCulture()
     _paidEvolution = PendingGrant::Begin();
     _closeButton->SetInteractable(false);
     KeepWhileOpen(
-        Run(Sequence(Delay(0.2f), Do([this, &nextRow] { ScrollToTargetProgressItem(nextRow.CultureType(), 1); }),
-                     Delay(1), nextRow.Unlock(), Do([this] { FinishEvolution(); }))));
+        Run(Sequence(Delay(0.2f), Do(*this, [this, &nextRow] { ScrollToTargetProgressItem(nextRow.CultureType(), 1); }),
+                     Delay(1), nextRow.Unlock(), Do(*this, [this] { FinishEvolution(); }))));
 }
 
 void UniverseInfoPopup::FinishEvolution()
@@ -146,11 +146,14 @@ void UniverseInfoPopup::TryStartTutorial()
     Button& firstUpgrade = _infoPopupItems.front()->UpgradeButton();
     _tutorial->Play(Sequence(
         // The step that led here lasts until its dimmer has faded, which can take longer than the popup's opening.
-        While([&steps] { return steps.IsStepInProgress(OpenUniverseInfoPopup); }, [] { return Delay(0, 1); }),
-        If([&] { return !firstUpgrade.IsInteractable() && steps.CanStartStep(UniverseInfoPopup1); },
-           [this] { return GetTourCommand(); }),
-        If([&] { return firstUpgrade.IsInteractable() && steps.CanStartStep(UniverseInfoPopup2); },
-           [this, &firstUpgrade] { return GetFirstEvolutionCommand(firstUpgrade); })));
+        While(
+            *this, [&steps] { return steps.IsStepInProgress(OpenUniverseInfoPopup); }, [] { return Delay(0, 1); }),
+        If(
+            *this, [&] { return !firstUpgrade.IsInteractable() && steps.CanStartStep(UniverseInfoPopup1); },
+            [this] { return GetTourCommand(); }),
+        If(
+            *this, [&] { return firstUpgrade.IsInteractable() && steps.CanStartStep(UniverseInfoPopup2); },
+            [this, &firstUpgrade] { return GetFirstEvolutionCommand(firstUpgrade); })));
 }
 
 CommandPtr UniverseInfoPopup::GetTourCommand()
@@ -162,8 +165,9 @@ CommandPtr UniverseInfoPopup::GetTourCommand()
 
 CommandPtr UniverseInfoPopup::GetFirstEvolutionCommand(Button& upgradeButton)
 {
-    return Sequence(If([this] { return !_data->TutorialManager.IsStepComplete(UniverseInfoPopup1); },
-                       _tutorial->GetCompleteCommand(UniverseInfoPopup1)),
+    return Sequence(If(
+                        *this, [this] { return !_data->TutorialManager.IsStepComplete(UniverseInfoPopup1); },
+                        _tutorial->GetCompleteCommand(UniverseInfoPopup1)),
                     _tutorial->GetTapCommand(UniverseInfoPopup2, "UniverseInfoPopup2", *_hintPlace, upgradeButton),
                     _tutorial->GetCompleteCommand(UniverseInfoPopup2));
 }

@@ -49,7 +49,7 @@ CommandPtr UniverseInfoPopupItem::Unlock()
                                 .Append(TweenShake(*_lockerImage, 1, 6, 30, 90))
                                 .Append(TweenScale(*_lockerImage, 0, 0.5f).SetEase(Ease::InSine)),
                             "Unlock"),
-                    Do([this] {
+                    Do(*this, [this] {
                         _lockerImage->SetActive(false);
                         _lockerImage->SetScale(1);
                     }));
