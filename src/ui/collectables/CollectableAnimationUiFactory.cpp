@@ -100,7 +100,7 @@ CommandPtr CollectableAnimationUiFactory::GetAnimationCommand(CollectableItemTyp
     std::vector<CommandPtr> icons;
     for (int index = 1; index <= count; ++index)
         icons.push_back(GetIconCommand(*icon, flight, index, landing));
-    return Sequence(Parallel(std::move(icons)), Do([landing] { landing->LandAll(); }));
+    return Sequence(Parallel(std::move(icons)), Do(Unowned, [landing] { landing->LandAll(); }));
 }
 
 CommandPtr CollectableAnimationUiFactory::GetElementCollectingCommand(const RewardBaseData& rewardBaseData,
@@ -113,7 +113,7 @@ CommandPtr CollectableAnimationUiFactory::GetElementCollectingCommand(const Rewa
     std::vector<CommandPtr> icons;
     for (const CollectableAnimationItemData& icon : kinds)
         icons.push_back(GetIconCommand(icon, flight, static_cast<int>(icons.size()), landing));
-    return Sequence(Parallel(std::move(icons)), Do([landing] { landing->LandAll(); }));
+    return Sequence(Parallel(std::move(icons)), Do(Unowned, [landing] { landing->LandAll(); }));
 }
 
 std::vector<CollectableAnimationItemData> CollectableAnimationUiFactory::GetIcons(const RewardBaseData& reward) const
