@@ -37,10 +37,20 @@ public:
         std::vector<Elf64_Shdr> sections(header.e_shnum);
         if (!ReadArray(file, header.e_shoff, sections))
             return;
+        // A table that the file's header places beyond its end is not read, nor made room for.
+        const std::streamoff size = file.seekg(0, std::ios::end).tellg();
+        if (size < 0)
+            return;
+        const auto end = static_cast<std::uint64_t>(size);
+        const auto isInFile = [end](const Elf64_Shdr& table) {
+            return table.sh_offset <= end && table.sh_size <= end - table.sh_offset;
+        };
         for (const Elf64_Shdr& section : sections) {
             if (section.sh_type != SHT_SYMTAB || section.sh_link >= sections.size())
                 continue;
             const Elf64_Shdr& strings = sections[section.sh_link];
+            if (strings.sh_type != SHT_STRTAB || !isInFile(section) || !isInFile(strings))
+                return;
             _symbols.resize(section.sh_size / sizeof(Elf64_Sym));
             _names.resize(strings.sh_size);
             if (!ReadArray(file, section.sh_offset, _symbols) || !ReadArray(file, strings.sh_offset, _names)) {
@@ -51,6 +61,8 @@ public:
                 return ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_size == 0 ||
                        symbol.st_name >= _names.size();
             });
+            // Every name then ends within the table, even where the file's last one lacks its end.
+            _names.push_back('\0');
             return;
         }
     }
