@@ -143,7 +143,7 @@ void BattlefieldController::StartTheBattle()
 
 void BattlefieldController::CreateWarriorsCard()
 {
-    const auto onTap = [this](const WarriorUnitData& warrior) { OnCardTapped(warrior); };
+    const auto onTap = Guard([this](const WarriorUnitData& warrior) { OnCardTapped(warrior); });
     const auto fill = [&](WarriorCard& card, const WarriorUnitData& member) {
         card.Init(member, _services->Warriors, _services->WarriorVisuals, onTap,
                   &_services->BattleResources.EnergyCount());

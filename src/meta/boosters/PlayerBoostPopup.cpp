@@ -48,7 +48,7 @@ void PlayerBoostPopup::SetBoosterCards()
 
     for (IBoosterItemData& item : items) {
         GetCardView(item).Init(_data->SoundManager, item, _data->BoosterAssetsDataContainer,
-                               std::bind_front(&PlayerBoostPopup::UpdateSelectedCard, this));
+                               Guard(std::bind_front(&PlayerBoostPopup::UpdateSelectedCard, this)));
     }
     SortBoosterCardsByType();
     RebuildLayout(_cardsView->Content());

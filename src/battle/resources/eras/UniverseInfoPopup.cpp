@@ -84,10 +84,10 @@ void UniverseInfoPopup::SetView()
         return;
 
     const UniverseInfoPopupItem::Actions actions{
-        .UpgradeCulture = [this] { EvolveToNextCulture(); },
-        .UniverseTravel = [this] { UniverseTravelAction(); },
-        .OnInfoPressed = [this](CultureType culture) { _infoPanel->ShowInfoPanel(culture); },
-        .ShowTravelInfoPanel = [this] { _travelInfoPanel->ShowInfoPanel(); },
+        .UpgradeCulture = Guard([this] { EvolveToNextCulture(); }),
+        .UniverseTravel = Guard([this] { UniverseTravelAction(); }),
+        .OnInfoPressed = Guard([this](CultureType culture) { _infoPanel->ShowInfoPanel(culture); }),
+        .ShowTravelInfoPanel = Guard([this] { _travelInfoPanel->ShowInfoPanel(); }),
     };
     for (const CultureType culture : BattleTypeUtil::GetUniverseCultureTypes(universe)) {
         auto& row = _rowLayout.Instantiate<UniverseInfoPopupItem>(*_infoItemsContainer);
