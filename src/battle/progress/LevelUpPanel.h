@@ -12,8 +12,9 @@ class IUserProgressManager;
 class Text;
 
 /// The banner for a new level, which also pays the level's diamonds: they fly from it once it has faded. Levels that
-/// are reached while it shows are paid at once. Its layout is Hud/LevelUpPanel, whose node "targetTransform" belongs
-/// over the HUD's level badge.
+/// are reached while it shows are paid at once. Its layout is Hud/LevelUpPanel: the content is placed from the middle
+/// of the screen, where the camera keeps the fight on any shape of screen, and "targetTransform" belongs over the
+/// HUD's level badge.
 class LevelUpPanel final : public AnimatedPanel {
 public:
     void Load(const JsonValue& properties) override;
