@@ -86,6 +86,8 @@ Json Unnamed(Json node)
         return UnknownName;
     if (node.is_number_integer())
         return UnknownNumber;
+    if (!node.is_structured())
+        return node;
     for (auto& item : node.items())
         item.value() = Unnamed(item.value());
     return node;

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <condition_variable>
+#include <thread>
 
 namespace zembrolt {
 namespace {
@@ -28,6 +30,8 @@ constexpr double LongestFightSeconds = 120;
 /// A start that takes longer has something worse than slowness wrong with it. How fast it is belongs to the
 /// benchmarks.
 constexpr double GrossStartSeconds = 10;
+/// A start that takes longer than this ends the attack, since a frame cannot be cut short from inside.
+constexpr auto HopelessStart = std::chrono::minutes(1);
 constexpr std::size_t LongestQuote = 300;
 constexpr const char* RemoteKey = "RemoteConfigDataManager_RemoteConfigData";
 constexpr const char* LastGoodName = "prefs.last-good.json";
@@ -109,11 +113,35 @@ Start AwaitStart(Session& session, std::chrono::steady_clock::time_point began)
     return start;
 }
 
+/// Ends the program with a fault, unless it is destroyed in time.
+class Watchdog {
+public:
+    explicit Watchdog(std::string complaint)
+        : _thread([complaint = std::move(complaint)](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::condition_variable_any wake;
+              std::unique_lock lock(mutex);
+              wake.wait_for(lock, stop, HopelessStart, [] { return false; });
+              if (stop.stop_requested())
+                  return;
+              fmt::print("FAULT: {}\n", complaint);
+              std::fflush(stdout);
+              std::_Exit(EXIT_FAILURE);
+          })
+    {
+    }
+
+private:
+    std::jthread _thread;
+};
+
 /// The lines of play before it are no concern of the start.
-Start Restart(Session& session)
+Start Restart(Session& session, const std::string& description)
 {
     session.TakeLines(LogLevel::Warning);
     session.Quit();
+    const Watchdog watchdog(
+        fmt::format("{}: a restart takes more than {} s", description, std::chrono::seconds(HopelessStart).count()));
     const auto began = std::chrono::steady_clock::now();
     session.Start();
     return AwaitStart(session, began);
@@ -325,6 +353,8 @@ std::string AttackWithDamagedSave(const Trial& trial)
     const Save& soundSave = SoundSave(trial);
     const Damage damage = DamageSave(soundSave, dice);
     const std::string description = fmt::format("{}: {}", damage.Target, damage.Change.Description);
+    // A start that never ends leaves no other word of what it was given.
+    Log::Info("Attack: {}", description);
 
     try {
         const Start sound = StartSound(trial, soundSave);
@@ -333,9 +363,12 @@ std::string AttackWithDamagedSave(const Trial& trial)
         WriteFile(folder.Path() / Save::FileName, damage.FileText);
         WriteFile(folder.Path() / LastGoodName, soundSave.Text());
 
+        std::optional<Watchdog> watchdog(std::in_place, fmt::format("{}: the start takes more than {} s", description,
+                                                                    std::chrono::seconds(HopelessStart).count()));
         const auto began = std::chrono::steady_clock::now();
         Session session(trial.Options, folder.Path());
         const Start first = AwaitStart(session, began);
+        watchdog.reset();
         if (const Complaints complaints = CheckFirstStart(damage, touched, sound, first, folder.Path(), soundSave);
             !complaints.empty())
             Complain(fmt::format("touching {}, the start{}", touched.Describe(), DescribeSlowness(first, sound)),
@@ -351,7 +384,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
         if (!complaints.empty())
             Complain("the battle", complaints);
 
-        const Start second = Restart(session);
+        const Start second = Restart(session, description);
         CheckMendHolds(second, kept, folder.Path(), complaints);
         std::ranges::copy(CompareViews(afterBattle, second.View, MayChangeInTime), std::back_inserter(complaints));
         std::ranges::copy(second.View.Impossible, std::back_inserter(complaints));
@@ -360,7 +393,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
 
         // Whatever was accepted must not grow into something that is refused.
         PlayAround(session, trial);
-        CheckMendHolds(Restart(session), kept, folder.Path(), complaints);
+        CheckMendHolds(Restart(session, description), kept, folder.Path(), complaints);
         if (!complaints.empty())
             Complain("after play, the restart", complaints);
         Pilot(session).ReachBattlefield();
