@@ -20,7 +20,11 @@ public:
     std::string GetValue(const std::string& key) const;
     void SetValue(const std::string& key, std::string data);
 
-    /// The members that were read as something other than a string, and have not been set since.
+    /// Whether any key holds a text.
+    bool HasRecords() const;
+    std::size_t Count() const { return _nameToValue.size(); }
+
+    /// The members that were read as something other than a string or an object, and have not been set since.
     std::vector<std::string> NonTextKeys() const;
     /// Drops those, and the empty ones.
     void CheckNullData();

@@ -31,6 +31,9 @@ public:
     JsonValue();
     JsonValue(nlohmann::ordered_json tree, std::string source, JsonOrigin origin);
     static JsonValue Parse(std::string_view text, std::string source, JsonOrigin origin = JsonOrigin::Data);
+    /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
+    /// list that does not read is left out, each noted in `mends` as a phrase. The document must not outlive them.
+    static JsonValue ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends);
 
     bool IsNull() const;
     bool IsBool() const;
@@ -81,6 +84,14 @@ public:
     [[noreturn]] void FailExpectingOneOf(std::span<const std::string_view> words) const;
 
     JsonOrigin Origin() const;
+    /// Whether its readers keep what reads, and whether this is the whole document.
+    bool IsForgiving() const;
+    bool IsRoot() const;
+    /// For a forgiving document's readers: notes a mend, such as "Level 1.5 became 0".
+    void NoteMend(std::string mend) const;
+    /// Where it lies, such as "Items[3].Level"; empty for the whole document.
+    std::string Path() const;
+
     std::string Dump() const;
     const nlohmann::ordered_json& Tree() const { return *_node; }
 
