@@ -15,21 +15,20 @@ void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs, const 
         repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
         return;
     }
+    // A bar fuller than the table's, as from another table, levels up at the next gain all the same.
     const double bar = table.GetData(std::min(record.Level, top - 1)).XpForLevel;
+    repairs.Clamp(record.CurrentProgress, 0.0, bar, "the experience in the bar");
     if (record.Level < top) {
-        // The bar takes its length from the table at the start. One that is fuller than it is levels up once.
-        repairs.Clamp(record.CurrentProgress, 0.0, Most, "the experience in the bar");
         // Experience waits below the top only while the level-ups of a gain are on their way, so that a save
         // seldom holds any. More than a level's worth would pay level after level of diamonds.
         repairs.Clamp(record.ArchiveProgress, 0.0, bar, "the pending experience");
         return;
     }
-    // The top keeps the last level's bar, which nothing fills beyond; what waits there pays nothing.
+    // The top keeps the last level's bar, and what waits there pays nothing.
     if (record.MaxProgress != bar) {
         repairs.Note(fmt::format("the experience of the top level {} became {}", record.MaxProgress, bar));
         record.MaxProgress = bar;
     }
-    repairs.Clamp(record.CurrentProgress, 0.0, bar, "the experience in the bar");
     repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
 }
 

@@ -111,6 +111,9 @@ TEST_F(SavedRecordsTest, TheLevelAndItsExperienceStayWithinTheTable)
          Progress("50", "300", "0", "3")},
         {Progress("1e30", "300", "5000", "3"), "the experience in the bar 1e+30 became 300",
          Progress("300", "300", "5000", "3")},
+        // As from a table whose first level is longer: the bar is full, and levels up at the next gain.
+        {Progress("150", "150", "0", "0"), "the experience in the bar 150 became 100",
+         Progress("100", "100", "0", "0")},
         {Progress("0", "100", "1e308", "0"), "the pending experience 1e+308 became 100",
          Progress("0", "100", "100", "0")},
         {Progress(R"("NaN")", "100", "-5", R"("1")"),
