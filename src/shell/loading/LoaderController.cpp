@@ -31,10 +31,10 @@ std::string PeekSavedLanguage()
     try {
         const UserData store(Prefs::GetString(DataManager::UserDataPrefsName));
         const std::string record = store.GetValue(DeviceSettingsDataManager::StorageKey);
-        std::vector<std::string> mends;
-        return record.empty()
-                   ? ""
-                   : FromJsonKeepingWhatReads<DeviceSettingsDataSaveFormat>(record, "device settings", mends).Language;
+        if (record.empty())
+            return {};
+        std::vector<std::string> unheeded;
+        return FromJsonKeepingWhatReads<DeviceSettingsDataSaveFormat>(record, "device settings", unheeded).Language;
     } catch (const FormatError&) {
         return {};
     }

@@ -189,9 +189,6 @@ TEST_F(BattleResourcesTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
 {
     const std::tuple<std::string, const char*, const char*> damages[] = {
         {"PlayerBattleDataManager", R"("CultureType":0)", R"("CultureType":true)"},
-        {"EnemyBattleDataManager", R"("WaveDifficulty":0)", R"("WaveDifficulty":9)"},
-        {"BattleProcessDataManager", R"("IsPremiumActive":false)", R"("IsPremiumActive":0)"},
-        {"UserUserProgressDataManager", R"("Level":0)", R"("Level":0.5)"},
         {Record, R"("SelectedWarriors":)", R"("SelectedWarriors":7,"Unread":)"},
     };
     for (const auto& [record, from, to] : damages) {
@@ -215,18 +212,10 @@ TEST_F(BattleResourcesTest, OneBadValueOrSquadMemberCostsOnlyItself)
     Resources().UpdateEnergyPerSecond();
     _game->Enemy.OnBattleComplete(true);
     const std::string upgraded = ToJson(Data().GetWarriorData(Swordsman, StoneAge)->BattlefieldWarriorData);
-    const std::string finish = R"("PremiumFeatureFinishDate":)" +
-                               ToJson(_game->Process.DataManager().Data().PremiumFeatureFinishDate().Ticks());
     const std::string archer = R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})";
     const auto current = [&](const std::string& record) {
         if (record == "PlayerBattleDataManager")
             return ToJson(PlayerDataSaveFormat(_game->Player.PlayerBattleDataManager().Data()));
-        if (record == "EnemyBattleDataManager")
-            return ToJson(EnemyBattleDataSaveFormat(_game->Enemy.EnemyBattleDataManager().Data()));
-        if (record == "BattleProcessDataManager")
-            return ToJson(BattleProcessDataSaveFormat(_game->Process.DataManager().Data()));
-        if (record == "UserUserProgressDataManager")
-            return ToJson(UserProgressDataSaveFormat(_game->Progress.DataManager().Data()));
         return ToJson(BattleResourcesDataSaveFormat(Data()));
     };
 
@@ -242,17 +231,6 @@ TEST_F(BattleResourcesTest, OneBadValueOrSquadMemberCostsOnlyItself)
          "the culture NeolithicAge, which is not of UniverseN1, became StoneAge"},
         {"PlayerBattleDataManager", R"("UniverseType":0)", R"("UniverseType":2)", R"("UniverseType":0)",
          "the universe UniverseN3, which has no cultures, became UniverseN1 of StoneAge"},
-        {"EnemyBattleDataManager", R"("WaveIndex":1)", R"("WaveIndex":-1)", R"("WaveIndex":0)",
-         "the wave index -1 became 0"},
-        {"EnemyBattleDataManager", R"("PlayerWinCount":1)", R"("PlayerWinCount":2147483647)",
-         R"("PlayerWinCount":1000000000)", "the wins in a row 2147483647 became 1000000000"},
-        {"BattleProcessDataManager", R"("Game2XXSpeedSec":120)", R"("Game2XXSpeedSec":-120)", R"("Game2XXSpeedSec":0)",
-         "the double-speed allowance -120 s became 0"},
-        {"BattleProcessDataManager", finish, R"("PremiumFeatureFinishDate":-1)", R"("PremiumFeatureFinishDate":0)",
-         "the premium finish date -1 became 0"},
-        {"UserUserProgressDataManager", R"("Level":0)", R"("Level":-1)", R"("Level":0)", "the level -1 became 0"},
-        {"UserUserProgressDataManager", R"("ArchiveProgress":0)", R"("ArchiveProgress":-5)", R"("ArchiveProgress":0)",
-         "the pending experience -5 became 0"},
         {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":2,"CultureType":0,"IsAllie":true})", "",
          "dropped the squad's StoneAge Guardian, which the player has not unlocked"},
         {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":false})", "",

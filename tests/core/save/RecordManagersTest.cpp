@@ -225,7 +225,7 @@ TEST_F(RecordManagersTest, LightManagersTakeOverOldKeys)
 TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
 {
     constexpr const char* key = "DeviceSettingsDataManager";
-    DeviceSettingsDataManager settings(_store);
+    DeviceSettingsDataManager settings(_store, {"Spanish"});
     EXPECT_EQ(Stored(key), R"({"VibrationState":true,"MusicVolume":1,"SfxVolume":1,"Language":""})");
     settings.ChangeVibrationState(false);
     settings.ChangeMusicVolume(0.2f);
@@ -234,7 +234,41 @@ TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
     EXPECT_EQ(Stored(key), R"({"VibrationState":false,"MusicVolume":0.2,"SfxVolume":3,"Language":"Spanish"})");
 
     _store.SetDataValue(key, "{}", true);
-    EXPECT_EQ(DeviceSettingsDataManager(_store).Data().MusicVolume, 0);
+    EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 0);
+}
+
+TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas)
+{
+    constexpr const char* key = "DeviceSettingsDataManager";
+    const std::array<const char*, 3> cases[] = {
+        {R"({"VibrationState":true,"MusicVolume":-5,"SfxVolume":1e30,"Language":"Spanish"})",
+         "the music volume -5 became 0; the sound volume 1e+30 became 1",
+         R"({"VibrationState":true,"MusicVolume":0,"SfxVolume":1,"Language":"Spanish"})"},
+        {R"({"VibrationState":1,"MusicVolume":"NaN","SfxVolume":0.5,"Language":"Klingon"})",
+         R"(VibrationState 1 became false; MusicVolume "NaN" became 0; the language Klingon, which the game lacks, )"
+         R"(is chosen anew)",
+         R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0.5,"Language":""})"},
+        {R"({"Language":7,"Unknown":0})", R"(Language 7 became "")",
+         R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0,"Language":""})"},
+        {R"({"MusicVolume":0.4,"SfxVolume":1})", "",
+         R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
+    };
+    for (const auto& [text, changes, kept] : cases) {
+        SCOPED_TRACE(text);
+        _store.SetDataValue(key, text, true);
+        Prefs::DeleteKey("DeviceSettingsDataManagerDamaged");
+        EXPECT_EQ(DeviceSettingsDataManager(_store, {"English", "Spanish"}).GetDataAsJson(), kept);
+        if (*changes == '\0') {
+            EXPECT_EQ(Stored(key), text);
+            EXPECT_FALSE(Prefs::HasKey("DeviceSettingsDataManagerDamaged"));
+            continue;
+        }
+        EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
+        EXPECT_EQ(Stored(key), kept);
+        EXPECT_EQ(Prefs::GetString("DeviceSettingsDataManagerDamaged"), text);
+        const DeviceSettingsDataManager again(_store, {"English", "Spanish"});
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    }
 }
 
 } // namespace
