@@ -49,11 +49,12 @@ std::string CommonHoldmark::GetLastGoodString(const std::string& key)
 std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
 {
     Process::Local<HoldmarkState>().HasKeptDamage = true;
+    const std::string kept = text.substr(0, LongestKeptText);
     for (int number = 1;; ++number) {
         std::string keptKey = key + "Damaged" + (number == 1 ? "" : std::to_string(number));
         if (!Prefs::HasKey(keptKey))
-            SetString(keptKey, text);
-        if (Prefs::GetString(keptKey) == text)
+            SetString(keptKey, kept);
+        if (Prefs::GetString(keptKey) == kept)
             return keptKey;
     }
 }

@@ -38,7 +38,7 @@ void WriteJson(JsonWriter& writer, const std::string& value);
 template <class T>
 std::string ToJson(const T& value);
 
-inline constexpr std::ptrdiff_t ForgivenListLength = 10'000;
+inline constexpr std::ptrdiff_t ForgivenListLength = 1'000;
 
 namespace detail {
 

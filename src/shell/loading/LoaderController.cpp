@@ -31,7 +31,10 @@ std::string PeekSavedLanguage()
     try {
         const UserData store(Prefs::GetString(DataManager::UserDataPrefsName));
         const std::string record = store.GetValue(DeviceSettingsDataManager::StorageKey);
-        return record.empty() ? "" : FromJson<DeviceSettingsDataSaveFormat>(record, "device settings").Language;
+        std::vector<std::string> mends;
+        return record.empty()
+                   ? ""
+                   : FromJsonKeepingWhatReads<DeviceSettingsDataSaveFormat>(record, "device settings", mends).Language;
     } catch (const FormatError&) {
         return {};
     }

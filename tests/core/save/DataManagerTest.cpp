@@ -105,6 +105,10 @@ TEST_F(DataManagerTest, ADamagedTextKeptAsideIsNeverOverwritten)
     EXPECT_EQ(CommonHoldmark::KeepDamaged("A", "third"), "ADamaged3");
     EXPECT_EQ(Prefs::GetString("ADamaged"), "first");
     EXPECT_EQ(Prefs::GetString("ADamaged2"), "second");
+
+    const std::string huge(CommonHoldmark::LongestKeptText + 1, '[');
+    EXPECT_EQ(CommonHoldmark::KeepDamaged("B", huge), "BDamaged");
+    EXPECT_EQ(Prefs::GetString("BDamaged"), huge.substr(0, CommonHoldmark::LongestKeptText));
 }
 
 TEST_F(DataManagerTest, MarkersLoadTheDevelopersCopyOrEraseEverything)

@@ -188,9 +188,9 @@ TEST_F(RecordManagersTest, AHugeListMakesAWarningOfOneLine)
     EXPECT_EQ(StoredStack(_store).Data().Planks.size(), 0u);
     EXPECT_THAT(_log.Lines(LogLevel::Warning),
                 testing::ElementsAre(testing::AllOf(
-                    testing::HasSubstr("but dropped the 90001 entries of Planks after the first 10000; dropped "
+                    testing::HasSubstr("but dropped the 99001 entries of Planks after the first 1000; dropped "
                                        "Planks[0] {\"Kind\":7}, which does not read;"),
-                    testing::HasSubstr("; and 9996 more; its text"))));
+                    testing::HasSubstr("; and 996 more; its text"))));
     _log.TakeWarnings("Stack");
 }
 
