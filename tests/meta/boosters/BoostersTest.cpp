@@ -139,7 +139,8 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         return entries;
     };
     const auto firstOfMany = [](const std::string& first, const std::string& others) {
-        std::string phrases = "dropped the 90002 entries of BoosterItemsData after the first 10000; " + first;
+        std::string phrases = fmt::format("dropped the {} entries of BoosterItemsData after the first {}; {}",
+                                          100'002 - ForgivenListLength, ForgivenListLength, first);
         for (int i = 0; i < 3 && !others.empty(); ++i)
             phrases += "; " + others;
         return phrases;
@@ -194,9 +195,11 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         {R"("BoosterMultiplier":1.25})", R"("BoosterMultiplier":1.25},{"BoostedAttributeType":1})",
          R"("BoosterMultiplier":1.25})", "dropped a repeat of the Attack multiplier of Gold AttackArcher"},
         {end, "}" + repeated(unknown) + end.substr(1), end,
-         firstOfMany(unknownDropped, unknownDropped) + "; and 9994 more"},
+         firstOfMany(unknownDropped, unknownDropped) + fmt::format("; and {} more", ForgivenListLength - 6)},
         {end, "}" + repeated(owned) + end.substr(1), end,
-         firstOfMany("dropped 9998 repeats of Gold AttackArcher, keeping the one at level 1 with 2/2 copies", "")},
+         firstOfMany(fmt::format("dropped {} repeats of Gold AttackArcher, keeping the one at level 1 with 2/2 copies",
+                                 ForgivenListLength - 2),
+                     "")},
     };
     for (const auto& [from, to, mended, changes] : damages) {
         SCOPED_TRACE(to.substr(0, 300));
@@ -211,7 +214,8 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         if (!changes.empty()) {
             EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
             EXPECT_EQ(_store.GetDataValue(Key), with(mended));
-            EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"), with(to));
+            EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"),
+                      with(to).substr(0, CommonHoldmark::LongestKeptText));
         }
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
         EXPECT_EQ(PlayerBoostDataManager(_store, _table).GetDataAsJson(), with(mended));

@@ -169,8 +169,9 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         {counts, counts + R"(,{"Key":"SilverChest","Value":"5"})", withSilver("5"),
          "dropped a repeat of the count of SilverChest chests, keeping the largest, 5"},
         {counts, counts + manySilver, withSilver("7"),
-         "dropped the 90003 entries of ClaimedDailyDeals after the first 10000; dropped 9997 repeats of the count of "
-         "SilverChest chests, keeping the largest, 7"},
+         fmt::format("dropped the {} entries of ClaimedDailyDeals after the first {}; dropped {} repeats of the count "
+                     "of SilverChest chests, keeping the largest, 7",
+                     100'003 - ForgivenListLength, ForgivenListLength, ForgivenListLength - 3)},
         {R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", R"(true,"HasUnclaimedChest":{"Key":"Premium")",
          R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", "emptied the chest slot, which held Premium"},
         {R"(false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",
@@ -198,7 +199,8 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         if (!changes.empty()) {
             EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
             EXPECT_EQ(_store.GetDataValue(Key), StoredWith(owned, from, mended));
-            EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"), damaged);
+            EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"),
+                      damaged.substr(0, CommonHoldmark::LongestKeptText));
         }
         EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
         LoadChests();

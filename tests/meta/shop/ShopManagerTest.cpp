@@ -232,8 +232,9 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         {record(farAhead, everyDeal), fmt::format("the time of the last reset, {} ticks, became now", farAhead), "---"},
         // A claimed copy may lie beyond what the reader keeps of a list that long.
         {record(now, silver + "," + repeated(deal("GoldChest", "False")) + taken),
-         "dropped the 90002 entries of ClaimedDailyDeals after the first 10000; dropped 9998 repeats of the deal "
-         "GoldChest; every deal counts as claimed today",
+         fmt::format("dropped the {} entries of ClaimedDailyDeals after the first {}; dropped {} repeats of the deal "
+                     "GoldChest; every deal counts as claimed today",
+                     100'002 - ForgivenListLength, ForgivenListLength, ForgivenListLength - 2),
          "---"},
     };
     for (const auto& [text, changes, deals] : cases) {
@@ -245,7 +246,8 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         EXPECT_EQ(claimable(), deals);
         if (!changes.empty()) {
             EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
-            EXPECT_EQ(CommonHoldmark::GetString("ShopDataManagerDamaged"), text);
+            EXPECT_EQ(CommonHoldmark::GetString("ShopDataManagerDamaged"),
+                      text.substr(0, CommonHoldmark::LongestKeptText));
         }
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 
