@@ -117,19 +117,20 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
     Grant(CoinPerKill, Common, 1);
     _boosts.SetEnemyBoostMultiplier(1.2f);
     const std::string sound = _boosts.GetDataAsJson();
-    const auto archer = [](const char* multipliers, const char* copies) {
+    // Its attack and coin multipliers, then its copies and its level.
+    const auto archer = [](const char* attack, const char* coins, const char* copies) {
         return fmt::format(R"({{"BoosterCardName":4,"BoosterCardType":2,"BoosterAttributesDataArray":)"
                            R"({{"BoosterAttributesData":[{{"BoostedAttributeType":1,"BoosterMultiplier":{}}},)"
                            R"({{"BoostedAttributeType":4,"BoosterMultiplier":{}}}]}},{}}})",
-                           multipliers, multipliers == std::string_view("1") ? "1" : "1.25", copies);
+                           attack, coins, copies);
     };
-    const std::string owned = archer("1.5", R"("AccumulatedAmount":2,"Level":1,"MaxAmountLocal":2)");
-    const std::string unlocked = archer("1", R"("AccumulatedAmount":2,"Level":0,"MaxAmountLocal":3)");
+    const std::string owned = archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":1,"MaxAmountLocal":2)");
+    const std::string unlocked = archer("1", "1", R"("AccumulatedAmount":2,"Level":0,"MaxAmountLocal":3)");
     ASSERT_EQ(sound, R"({"BoosterItemsData":[)" + owned +
                          R"(,{"BoosterCardName":10,"BoosterCardType":0,"BoosterAttributesDataArray":)"
                          R"({"BoosterAttributesData":[{"BoostedAttributeType":4,"BoosterMultiplier":1}]},)"
                          R"("AccumulatedAmount":0,"Level":0,"MaxAmountLocal":1}],"EnemyBoosterMultiplier":1.2})");
-    const std::string levelTwo = archer("2", R"("AccumulatedAmount":1,"Level":2,"MaxAmountLocal":2)");
+    const std::string levelTwo = archer("2", "1.25", R"("AccumulatedAmount":1,"Level":2,"MaxAmountLocal":2)");
     const std::string unknown = R"({"BoosterCardName":99})";
     const std::string end = R"(}],"EnemyBoosterMultiplier")";
     const auto repeated = [](const std::string& entry) {
@@ -160,9 +161,9 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
     const Damage damages[] = {
         {R"("Level":1)", R"("Level":1.0)", R"("Level":1)", ""},
         // A card's multipliers and the copies that it needs follow its level.
-        {owned, archer("1.5", R"("AccumulatedAmount":2,"Level":1.5,"MaxAmountLocal":2)"), unlocked,
+        {owned, archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":1.5,"MaxAmountLocal":2)"), unlocked,
          "BoosterItemsData[0].Level 1.5 became 0; " + unlocking},
-        {owned, archer("1.5", R"("AccumulatedAmount":2,"Level":-1,"MaxAmountLocal":2)"), unlocked,
+        {owned, archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":-1,"MaxAmountLocal":2)"), unlocked,
          "the level of Gold AttackArcher -1 became 0; " + unlocking},
         {R"("MaxAmountLocal":2)", R"("MaxAmountLocal":"NaN")", R"("MaxAmountLocal":2)",
          R"(BoosterItemsData[0].MaxAmountLocal "NaN" became 0; the copies that Gold AttackArcher needs 0 became 2)"},
@@ -184,13 +185,13 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
          R"(dropped the attribute {"BoostedAttributeType":"Luck","BoosterMultiplier":1.5} of Gold AttackArcher, which )"
          "the game does not know; gave Gold AttackArcher back its Attack multiplier"},
         {owned, R"({"BoosterCardName":4,"BoosterCardType":2})",
-         archer("1", R"("AccumulatedAmount":0,"Level":0,"MaxAmountLocal":3)"),
+         archer("1", "1", R"("AccumulatedAmount":0,"Level":0,"MaxAmountLocal":3)"),
          "gave Gold AttackArcher back its Attack multiplier; gave Gold AttackArcher back its CoinPerKill multiplier; "
          "the copies that Gold AttackArcher needs 0 became 3"},
         // Of repeats, the one that holds the most copies takes the place of the first.
         {owned, owned + "," + levelTwo, levelTwo,
          "dropped a repeat of Gold AttackArcher, keeping the one at level 2 with 1/2 copies"},
-        {owned, owned + "," + archer("1", R"("AccumulatedAmount":4,"Level":0,"MaxAmountLocal":3)"), owned,
+        {owned, owned + "," + archer("1", "1", R"("AccumulatedAmount":4,"Level":0,"MaxAmountLocal":3)"), owned,
          "dropped a repeat of Gold AttackArcher, keeping the one at level 1 with 2/2 copies"},
         {R"("BoosterMultiplier":1.25})", R"("BoosterMultiplier":1.25},{"BoostedAttributeType":1})",
          R"("BoosterMultiplier":1.25})", "dropped a repeat of the Attack multiplier of Gold AttackArcher"},
