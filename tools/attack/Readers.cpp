@@ -105,7 +105,7 @@ void ReadSave(std::string_view text)
     ReadRecord<EnemyBattleDataManager>(text);
     ReadRecord<PlayerBattleDataManager>(text);
     ReadRecord<PlayerBoostDataManager>(text, tables.Boosters);
-    ReadRecord<RewardResourcesDataManager>(text);
+    ReadRecord<RewardResourcesDataManager>(text, tables.Shop);
     ReadRecord<ShopDataManager>(text, tables.Shop);
     ReadRecord<TutorialDataManager>(text);
     ReadRecord<UserUserProgressDataManager>(text, tables.Levels);

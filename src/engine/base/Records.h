@@ -94,8 +94,9 @@ void ReadJson(const JsonValue& json, std::optional<T>& value)
 }
 
 /// An entry of a saved list that may name what the game no longer knows, such as a card that a later version dropped.
-/// Such an entry reads as none, and `Unknown` keeps its text, so that the rest of the list and of the record stands; a
-/// validator can then drop it with a word. Any other fault fails the record as usual. It is written as an optional.
+/// Such an entry reads as none, and `Unknown` keeps the start of its text, so that the rest of the list and of the
+/// record stands; a validator can then drop it with a word. Any other fault fails the record as usual. It is written as
+/// an optional.
 template <class T>
 struct DroppableEntry : std::optional<T> {
     using std::optional<T>::optional;
@@ -112,7 +113,7 @@ void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
     try {
         entry.emplace(json.As<T>());
     } catch (const UnknownMemberError&) {
-        entry.Unknown = json.Dump();
+        entry.Unknown = detail::Shorten(json.Dump());
     }
 }
 
