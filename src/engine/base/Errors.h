@@ -38,7 +38,8 @@ private:
     static std::string Message(std::string_view parameter, long long value);
 };
 
-/// The calls that led here, one on each line, each named by its function where the program's file tells it.
+/// The calls that led here, one on each line, each named by its function where the program's file tells it, and by its
+/// file and line where the build has debug information.
 [[gnu::noinline]] std::string StackTrace();
 
 /// The error's message, a line break and the stack of the place that caught it.
