@@ -15,7 +15,7 @@ using testing::MatchesRegex;
 constexpr int LampsFaultLine = __LINE__ + 3;
 [[gnu::noinline]] std::string DescribeTheLampsFault()
 {
-    return DescribeError(std::runtime_error("The lamp is out"));
+    return fmt::format("{}", DescribeError(std::runtime_error("The lamp is out")));
 }
 
 std::vector<std::string> LinesOf(const std::string& text)

@@ -64,10 +64,17 @@ std::string ArgumentOutOfRange::Message(std::string_view parameter, long long va
     return fmt::format("Argument out of range: {} is {}", parameter, value);
 }
 
-std::string StackTrace()
+StackTrace::StackTrace()
 {
-    // The first frame is this function's own.
-    const boost::stacktrace::stacktrace calls(1, 12);
+    // The first frame is this constructor's own.
+    const boost::stacktrace::stacktrace taken(1, _calls.size());
+    _count = std::min(taken.size(), _calls.size());
+    std::transform(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(_count), _calls.begin(),
+                   [](const boost::stacktrace::frame& frame) { return frame.address(); });
+}
+
+std::string StackTrace::ToString() const
+{
     // The first trace reads the program's tables, and the names of each call are then kept: the same few calls fail
     // again and again, and naming one takes some microseconds. So the lock guards both the names and the library,
     // whose one state is not to be used by two threads at once.
@@ -77,20 +84,20 @@ std::string StackTrace()
     if (known.size() > 10'000)
         known.clear();
     std::string trace;
-    for (const boost::stacktrace::frame& frame : calls) {
+    for (std::size_t i = 0; i < _count; ++i) {
         // A return address lies past its call, and past the end of the function when the call never returns.
-        const void* const call = static_cast<const char*>(frame.address()) - 1;
+        const void* const call = static_cast<const char*>(_calls[i]) - 1;
         auto [place, isNew] = known.try_emplace(call);
         if (isNew)
             place->second = DescribeCall(boost::stacktrace::frame(call));
-        trace += fmt::format("{}  at {}", trace.empty() ? "" : "\n", place->second);
+        trace += fmt::format("{}  at {}", i == 0 ? "" : "\n", place->second);
     }
     return trace;
 }
 
-std::string DescribeError(const std::exception& error)
+ErrorDescription DescribeError(const std::exception& error)
 {
-    return fmt::format("{}\n{}", error.what(), StackTrace());
+    return {error.what(), StackTrace()};
 }
 
 void ReportUncaught(const std::exception& error)
