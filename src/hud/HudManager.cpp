@@ -38,7 +38,7 @@ void HudManager::Init(const HudServices& services)
                                  std::bind_front(&HudManager::GetRewardFlyingTransform, this),
                                  std::bind_front(&HudManager::GetScalingAnimationCommand, this));
     _levelUpPanel->Init(services.SoundManager, services.CurrenciesManager, services.UserProgressManager,
-                        *_collectableFactory);
+                        *_collectableFactory, services.PopupManager);
     _connectionLostIconObject->SetActive(false);
     Subscribe(services);
     _isInitialized = true;

@@ -12,6 +12,7 @@ class IEnemyBattleManager;
 class IInternetConnectionManager;
 class IPlayerBattleManager;
 class IPlayerBoostManager;
+class IPopupBaseManager;
 class IRewardResourcesManager;
 class IShopManager;
 class ISoundManager;
@@ -43,6 +44,7 @@ struct HudServices {
     const RewardElementsVisualDataContainer& ElementVisuals;
     const PlayerBoosterAssetsDataContainer& BoosterAssets;
     IInternetConnectionManager& InternetConnectionManager;
+    IPopupBaseManager& PopupManager;
     SetTimeScaleAction SetTimeScale;
 };
 

@@ -1,9 +1,11 @@
+#include "battle/fields/CastleController.h"
 #include "battle/resources/BattleResourcesData.h"
 #include "battle/resources/CultureUpgradeDataContainer.h"
 #include "battle/runtime/BattleProcessDataManager.h"
 #include "core/commands/Run.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
@@ -356,6 +358,45 @@ TEST_F(HudTest, AShowerOfCoinsSwellsItsIconWithinBoundsAndLeavesItAsItWas)
     EXPECT_GT(largest, 1.5f);
     EXPECT_LT(largest, 2.5f);
     EXPECT_EQ(icon.Scale(), Vec2(1));
+}
+
+TEST_F(HudTest, TheLevelUpBannerLiesOverTheFightAndClearOfTheCastlesHealthOnEveryScreen)
+{
+    const auto onCanvas = [](const Node& node) { return BoundsOf(node.LocalRect(), Canvas::NodeToCanvas(node)); };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)));
+    };
+    SeedLevel(0, 1e5);
+    Enter();
+    Tap("startBattleButton");
+    FightUntil("a level", [] { return IsShown("levelUpPanel/content"); });
+    Wait(0.6);
+
+    const CastleController* field = nullptr;
+    for (const CastleController* const castles : Scene::Root().GetAll<CastleController>()) {
+        if (castles->GetNode().IsActiveInHierarchy())
+            field = castles;
+    }
+    ASSERT_NE(field, nullptr);
+    for (const auto& [width, height] : {std::pair(540, 960), {600, 800}, {540, 1260}}) {
+        Game().Resize(width, height);
+        Game().RunFrames();
+        const Node& content = Find("levelUpPanel/content");
+        Rect banner = onCanvas(content);
+        for (const auto& child : content.Children()) {
+            banner.Min = glm::min(banner.Min, onCanvas(*child).Min);
+            banner.Max = glm::max(banner.Max, onCanvas(*child).Max);
+        }
+        const Vec2 fight = (onCanvas(*field->GetNode().Require("alieOutputTransform")).Center() +
+                            onCanvas(*field->GetNode().Require("enemyOutputTransform")).Center()) /
+                           2.0f;
+        EXPECT_TRUE(banner.Contains(fight)) << width << "x" << height;
+
+        const Rect health = onCanvas(*field->AllieCastle().GetNode().Require("lifeBar"));
+        for (const char* const part : {"badge", "ribbon", "reward"})
+            EXPECT_FALSE(overlaps(onCanvas(*content.Require(part)), health))
+                << part << " at " << width << "x" << height;
+    }
 }
 
 TEST_F(HudTest, TheConnectionIconFollowsALastingLoss)

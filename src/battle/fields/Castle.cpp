@@ -46,8 +46,8 @@ void Castle::ShowComingHealth(float health)
 
 void Castle::Load(const JsonValue& properties)
 {
-    properties.AllowOnly(
-        {"hitColor", "hitSeconds", "hitDip", "lowShare", "lowColor", "lowPulseColor", "lowPulseSeconds"});
+    properties.AllowOnly({"hitColor", "hitSeconds", "hitDip", "lowShare", "lowColor", "lowPulseColor",
+                          "lowPulseSeconds", "lifeMinFill"});
     _hitColor = properties.Get<Color>("hitColor");
     _hitSeconds = properties.Get<float>("hitSeconds");
     _hitDip = properties.Get<float>("hitDip");
@@ -55,6 +55,7 @@ void Castle::Load(const JsonValue& properties)
     _lowColor = properties.Get<Color>("lowColor");
     _lowPulseColor = properties.Get<Color>("lowPulseColor");
     _lowPulseSeconds = properties.Get<float>("lowPulseSeconds");
+    _lifeMinFill = properties.Get<float>("lifeMinFill");
     _view = Require<Image>("view");
     _lifeVisual = Require<Image>("lifeVisual");
     _lifeAmount = Require<Text>("lifeAmount");
@@ -67,7 +68,7 @@ void Castle::Load(const JsonValue& properties)
 void Castle::UpdateView()
 {
     _lifeAmount->SetText(ToCompactString(_currentHealth));
-    _lifeVisual->SetFillAmount(_currentHealth / _maxHealth);
+    _lifeVisual->SetFillAmount(_currentHealth > 0 ? std::max(_currentHealth / _maxHealth, _lifeMinFill) : 0);
 }
 
 // Each blow starts it afresh, so a castle under a hail of blows stays tinted.

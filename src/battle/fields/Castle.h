@@ -20,6 +20,8 @@ using CompleteBattleAction = std::function<void(bool isWin)>;
 ///     "hitDip"        how far a blow pushes it down
 ///     "lowShare"      the share of its health at and below which the bar warns
 ///     "lowColor", "lowPulseColor"   between which the warning bar pulses, once in "lowPulseSeconds"
+///     "lifeMinFill"   the least share of the bar that a castle still standing fills, so that its last health and
+///                     the warning stay in sight
 class Castle final : public Component {
 public:
     /// Gives it full health. Only the castle that the battle is about shows: the player's in a protection, the
@@ -62,6 +64,7 @@ private:
     Color _lowColor;
     Color _lowPulseColor;
     float _lowPulseSeconds = 0;
+    float _lifeMinFill = 0;
     Color _viewColor;
     Color _lifeColor;
     Vec2 _viewHome{0};

@@ -151,6 +151,7 @@ void GameController::InitHud()
         .ElementVisuals = _tables->ElementVisuals,
         .BoosterAssets = _tables->BoosterVisuals,
         .InternetConnectionManager = _internetConnectionManager,
+        .PopupManager = _managers->Popups,
         .SetTimeScale = GameSceneController::SetTimeScale,
     });
 }

@@ -27,7 +27,7 @@ protected:
     {
         Layout::Load("Hud/LevelUpPanel")
             .Instantiate<LevelUpPanel>(_canvas)
-            .Init(_sounds, _game->Currencies, _game->Progress, _collectables);
+            .Init(_sounds, _game->Currencies, _game->Progress, _collectables, _popups);
     }
 
     void Quit()
@@ -176,6 +176,41 @@ TEST_F(PayoutTest, TheBannerShowsAndFliesTheFirstOfTwoLevelsAndTheSecondIsPaidAt
 
     _game->Progress.ForceLevelUp();
     EXPECT_EQ(TextOf("levelText"), "3");
+}
+
+TEST_F(PayoutTest, ALevelThatTheLastKillBringsShowsOnceTheResultHasClosedAndIsPaidOnce)
+{
+    AddLevelUpPanel();
+    const Currency diamonds = Diamonds();
+    // As in a battle, whose last kill is counted before its result opens in the same frame.
+    Gain(120);
+    EndBattle(true, 37);
+    Wait(6);
+    EXPECT_FALSE(IsShown("levelText"));
+    EXPECT_EQ(Diamonds(), diamonds);
+
+    Tap("collectCoinsButton");
+    Wait(1.5);
+    EXPECT_TRUE(IsShown("levelText"));
+    EXPECT_EQ(TextOf("levelText"), "1");
+    EXPECT_EQ(Diamonds(), diamonds);
+    Wait(3.5);
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    Wait(5);
+    EXPECT_EQ(Diamonds(), diamonds + 11);
+    EXPECT_EQ(Coins(), 37);
+}
+
+TEST_F(PayoutTest, AQuitPaysTheDiamondsOfABannerThatWaitsUnderAPopup)
+{
+    AddLevelUpPanel();
+    const Currency diamonds = Diamonds();
+    EXPECT_FALSE(_game->Currencies.TryGetCurrency(CurrencyType::HardCurrency, diamonds + 1));
+    Gain(120);
+    Wait(1);
+    ASSERT_TRUE(_popups.IsAnyPopupShown());
+    Quit();
+    EXPECT_EQ(Diamonds(), diamonds + 11);
 }
 
 TEST_F(PayoutTest, TheBannersDiamondsComeEvenWithoutTheirIcons)

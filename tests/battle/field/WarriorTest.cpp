@@ -195,6 +195,26 @@ TEST_F(WarriorTest, AnUnopposedEnemyBringsTheCastleDownOnce)
     EXPECT_THAT(_ends, ElementsAre(false));
 }
 
+TEST_F(WarriorTest, AStandingCastleShowsSomeOfItsBarBesideTheHeartAndAFallenOneNone)
+{
+    Castle& castle = Castles().AllieCastle();
+    const Image& fill = *castle.GetNode().Require<Image>("lifeVisual");
+    const float heartEdge = castle.GetNode().Require("heart")->WorldRect().Max.x;
+    const Rect bar = fill.GetNode().WorldRect();
+    const auto shown = [&] { return bar.Min.x + bar.Size().x * fill.FillAmount() - std::max(bar.Min.x, heartEdge); };
+
+    const float full = castle.CurrentHealth();
+    float before = shown();
+    for (const float share : {0.5f, 5.5f / 30, 2.0f / 30, 0.001f}) {
+        castle.TakeDamage(castle.CurrentHealth() - share * full);
+        EXPECT_GE(shown(), bar.Size().x * 0.05f) << "at " << castle.CurrentHealth();
+        EXPECT_LE(shown(), before) << "at " << castle.CurrentHealth();
+        before = shown();
+    }
+    castle.TakeDamage(1);
+    EXPECT_LE(shown(), 0);
+}
+
 TEST_F(WarriorTest, PostsComeFromTheCornerAndReturnWithTheirUnits)
 {
     const Vec2 centre(-5, 0);

@@ -87,7 +87,7 @@ void WalkStartUp(Tourist& tourist)
     tourist.See("developer");
     tourist.Tap("levelUpButton");
     Close(tourist);
-    tourist.See("level-up", 0);
+    tourist.See("level-up", 1.2);
 }
 
 void WalkLessons(Tourist& tourist)
