@@ -278,6 +278,34 @@ TEST_F(BattleResourcesTest, OneBadValueCostsOnlyItself)
     });
 }
 
+// Levelling up into a culture needs the player to have evolved into it, so the warriors show how far he has come.
+TEST_F(BattleResourcesTest, APlaceThatDoesNotReadIsFoundFromTheWarriors)
+{
+    Buy(4, Swordsman, StoneAge);
+    _game->Player.EvolveCulture();
+    _game->Player.TravelToNextUniverse();
+    Buy(4, Swordsman, NeolithicAge);
+    _game->Player.EvolveCulture();
+    const std::string place = R"({"UniverseType":1,"CultureType":7})";
+    const std::string found = "became BronzeAge, the latest of the player's warriors";
+    ExpectMends({
+        {Player, R"("CultureType":7)", R"("CultureType":99)", R"("CultureType":7)",
+         "CultureType 99 became its default; the culture " + found},
+        {Player, R"("CultureType":7)", R"("CultureType":"Klingon")", R"("CultureType":7)", "the culture " + found},
+        {Player, R"(,"CultureType":7)", "", R"(,"CultureType":7)", "the culture " + found},
+        {Player, R"("CultureType":7)", R"("CultureType":0)", R"("CultureType":7)",
+         "the culture StoneAge, which is not of UniverseN2, " + found},
+        {Player, place, R"({"UniverseType":[1],"CultureType":{}})", place,
+         "the universe and the culture became UniverseN2 BronzeAge, the latest of the player's warriors"},
+        {Player, R"("UniverseType":1)", R"("UniverseType":true)", R"("UniverseType":1)",
+         "the universe became UniverseN2, that of BronzeAge"},
+        {Player, R"("UniverseType":1)", R"("UniverseType":2)", R"("UniverseType":1)",
+         "the universe UniverseN3, which has no cultures, became UniverseN2 of BronzeAge"},
+        {Player, R"("CultureType":7)", R"("CultureType":7.0)", R"("CultureType":7)", ""},
+    });
+    EXPECT_EQ(_game->Player.CurrentCulture(), BronzeAge);
+}
+
 TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself)
 {
     Buy(3, Swordsman, StoneAge);
