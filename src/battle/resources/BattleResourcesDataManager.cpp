@@ -203,6 +203,48 @@ std::optional<WarriorKey> LevelledUpInto(WarriorKey kind)
     return WarriorKey{BattleTypeUtil::GetNextCultureType(universe, kind.first), kind.second};
 }
 
+constexpr std::array AttributeFigures{&PersonalAttributesData::Health,       &PersonalAttributesData::Defence,
+                                      &PersonalAttributesData::AttackDamage, &PersonalAttributesData::Speed,
+                                      &PersonalAttributesData::AttackRange,  &PersonalAttributesData::ImpactRadius};
+constexpr std::array MarketFigures{&WarriorsMarketData::UnlockCost, &WarriorsMarketData::KillRewardCost,
+                                   &WarriorsMarketData::ProgressXp};
+
+/// The most that the table lets each figure and each price of a step come to for any warrior, upgrades included.
+struct TableReach {
+    WarriorElementData Figures;
+    float StageCost = 0;
+};
+
+TableReach GetTableReach(const BattlefieldWarriorsDataContainer& warriors)
+{
+    TableReach reach;
+    for (const auto& [universe, culture, warrior] : BattleTypeUtil::GetWarriorKinds()) {
+        for (const WarriorElementData& figures : GetStageFigures(warriors, {culture, warrior})) {
+            for (const auto figure : AttributeFigures)
+                reach.Figures.AttributesData.*figure =
+                    std::max(reach.Figures.AttributesData.*figure, figures.AttributesData.*figure);
+            for (const auto figure : MarketFigures)
+                reach.Figures.WarriorsMarketData.*figure =
+                    std::max(reach.Figures.WarriorsMarketData.*figure, figures.WarriorsMarketData.*figure);
+            reach.Figures.WarriorsMarketData.EnergyCost =
+                std::max(reach.Figures.WarriorsMarketData.EnergyCost, figures.WarriorsMarketData.EnergyCost);
+        }
+        reach.StageCost = std::max(reach.StageCost, GetAuthoredStageCost(warriors, {culture, warrior}));
+    }
+    return reach;
+}
+
+bool IsWithin(const WarriorElementData& figures, const WarriorElementData& most)
+{
+    return std::ranges::all_of(
+               AttributeFigures,
+               [&](auto figure) { return figures.AttributesData.*figure <= most.AttributesData.*figure; }) &&
+           std::ranges::all_of(
+               MarketFigures,
+               [&](auto figure) { return figures.WarriorsMarketData.*figure <= most.WarriorsMarketData.*figure; }) &&
+           figures.WarriorsMarketData.EnergyCost <= most.WarriorsMarketData.EnergyCost;
+}
+
 /// Of a warrior stored more than once, the copy that the player has upgraded furthest is kept.
 void DropDuplicates(std::vector<WarriorResourceData>& records, RecordRepairs& repairs)
 {
@@ -226,15 +268,16 @@ void DropDuplicates(std::vector<WarriorResourceData>& records, RecordRepairs& re
     records = std::move(unique);
 }
 
-/// The stage's price as the table sets it, and figures that agree with the stage: a figure that cannot be has them all
+/// A price of a step within the table's, and figures that agree with the stage: a figure that cannot be has them all
 /// rebuilt from the stage, and figures that show more paid steps than the stage are believed.
-void MendWarrior(WarriorResourceData& record, const std::set<WarriorKey>& held,
+void MendWarrior(WarriorResourceData& record, const std::set<WarriorKey>& held, const TableReach& reach,
                  const BattlefieldWarriorsDataContainer& warriors, RecordRepairs& repairs)
 {
     const WarriorKey kind = KeyOf(record);
     const std::string name = NameOf(kind);
     // The table never sets a price of nothing, which is what one that does not read becomes.
-    if (float& cost = record.UpgradingStageData.UpgradingStageCost; !(std::isfinite(cost) && cost > 0)) {
+    if (float& cost = record.UpgradingStageData.UpgradingStageCost;
+        !(std::isfinite(cost) && cost > 0 && cost <= reach.StageCost)) {
         if (const float authored = GetAuthoredStageCost(warriors, kind); cost != authored) {
             repairs.Note(fmt::format("the price of a step of {}, {}, became {}", name, cost, authored));
             cost = authored;
@@ -245,7 +288,7 @@ void MendWarrior(WarriorResourceData& record, const std::set<WarriorKey>& held,
     WarriorElementData& figures = record.BattlefieldWarriorData.WarriorElementData;
     const auto stageFigures = GetStageFigures(warriors, kind);
     const int paidSteps = std::min(stage, UpgradingStageData::MaxUpgradedStage);
-    if (!figures.IsSound()) {
+    if (!figures.IsSound() || !IsWithin(figures, reach.Figures)) {
         repairs.Note(fmt::format("the figures of {}, which cannot be, became those of its stage {}", name, stage));
         figures = stageFigures[paidSteps];
         return;
@@ -300,8 +343,9 @@ void MendWarriors(std::vector<WarriorResourceData>& records, const BattlefieldWa
     std::set<WarriorKey> held;
     for (const WarriorResourceData& record : records)
         held.insert(KeyOf(record));
+    const TableReach reach = GetTableReach(warriors);
     for (WarriorResourceData& record : records)
-        MendWarrior(record, held, warriors, repairs);
+        MendWarrior(record, held, reach, warriors, repairs);
     RestoreUnlocked(records, held, warriors, repairs);
 }
 

@@ -356,6 +356,7 @@ TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself
         {Record, R"("Damage":14)", R"("Damage":null)", R"("Damage":14)", rebuilt},
         {Record, R"("Defence":19)", R"("Defence":1e30)", R"("Defence":19)", rebuilt},
         {Record, R"("Speed":1)", R"("Speed":-1)", R"("Speed":1)", rebuilt},
+        {Record, R"("KillRewardCost":1)", R"("KillRewardCost":1e10)", R"("KillRewardCost":1)", rebuilt},
         {Record, R"("UpgradingStage":3)", R"("UpgradingStage":"3")", R"("UpgradingStage":3)",
          "the stage of the StoneAge Swordsman 0 became 3, as its figures and unlocks show"},
         {Record, sound, ToJson(beyondTop), ToJson(levelledUp),
@@ -367,6 +368,8 @@ TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself
          "the price of a step of the StoneAge Swordsman, -4, became 4"},
         {Record, R"("UpgradingStageCost":4)", R"("UpgradingStageCost":"4")", R"("UpgradingStageCost":4)",
          "the price of a step of the StoneAge Swordsman, 0, became 4"},
+        {Record, R"("UpgradingStageCost":4)", R"("UpgradingStageCost":1e30)", R"("UpgradingStageCost":4)",
+         "the price of a step of the StoneAge Swordsman, 1e+30, became 4"},
         // What a step unlocked stays unlocked when its record is lost.
         {Record, R"("CultureType":0,"WarriorType":1)", R"("CultureType":40,"WarriorType":1)",
          R"("CultureType":0,"WarriorType":1)",
