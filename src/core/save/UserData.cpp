@@ -20,14 +20,20 @@ UserData::UserData(std::string_view jsonString)
 
 std::string UserData::GetJsonString() const
 {
-    JsonWriter writer;
-    writer.BeginObject();
+    std::string text = "{";
     for (const auto& [key, value] : _nameToValue) {
-        writer.Key(key);
-        writer.String(value.Text);
+        if (value.Written.empty()) {
+            JsonWriter writer;
+            writer.BeginObject();
+            writer.Key(key);
+            writer.String(value.Text);
+            value.Written = writer.Text().substr(1);
+        }
+        if (text.size() > 1)
+            text += ',';
+        text += value.Written;
     }
-    writer.EndObject();
-    return writer.Text();
+    return text + '}';
 }
 
 std::string UserData::GetValue(const std::string& key) const

@@ -33,6 +33,9 @@ private:
     struct Value {
         std::string Text;
         bool IsText = true;
+        /// The member as the store's text writes it, made at the first write after a change: every save writes the
+        /// whole store, and a long record would otherwise be escaped again at each save of another.
+        mutable std::string Written;
     };
 
     std::map<std::string, Value> _nameToValue;

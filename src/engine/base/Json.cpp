@@ -45,6 +45,19 @@ constexpr int MaxDepth = 64;
     throw FormatError(message);
 }
 
+std::optional<std::string> SearchPath(const Json& from, const Json& wanted)
+{
+    if (&from == &wanted)
+        return "";
+    if (!from.is_structured())
+        return std::nullopt;
+    for (const auto& item : from.items()) {
+        if (const auto rest = SearchPath(item.value(), wanted))
+            return (from.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
+    }
+    return std::nullopt;
+}
+
 /// Looks at brackets outside texts alone, which is enough for a text that parses. The parser's own callback could say
 /// the same, but it costs as much again for each object in an array as the array holds.
 bool IsNestedTooDeep(std::string_view text)
@@ -87,7 +100,9 @@ void JsonValue::Document::MapPlaces() const
                 waiting.push_back(&value);
             }
         } else if (node.is_array()) {
-            for (std::size_t index = 0; index < node.size(); ++index) {
+            // Forgiving readers read no further entries, and any other fault beyond them is found by a search.
+            const std::size_t mapped = std::min(node.size(), static_cast<std::size_t>(ForgivenListLength));
+            for (std::size_t index = 0; index < mapped; ++index) {
                 Places[&node[index]] = {&node, nullptr, index};
                 waiting.push_back(&node[index]);
             }
@@ -98,6 +113,10 @@ void JsonValue::Document::MapPlaces() const
 std::string JsonValue::Document::PathOf(const Json& node) const
 {
     MapPlaces();
+    if (&node != &Root && !Places.contains(&node)) {
+        std::string path = SearchPath(Root, node).value_or("");
+        return path.starts_with('.') ? path.substr(1) : path;
+    }
     std::vector<std::string> steps;
     for (const Json* at = &node; at != &Root;) {
         const auto place = Places.find(at);

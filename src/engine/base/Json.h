@@ -23,6 +23,9 @@ enum class JsonOrigin {
     Data,
 };
 
+/// Forgiving readers leave out every entry of a list after this many, which is more than any list of a save holds.
+inline constexpr std::ptrdiff_t ForgivenListLength = 1'000;
+
 /// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
 /// error that names the source, the key and what was expected. Include Records.h to use As, Get and Read.
 class JsonValue {

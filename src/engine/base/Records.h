@@ -38,8 +38,6 @@ void WriteJson(JsonWriter& writer, const std::string& value);
 template <class T>
 std::string ToJson(const T& value);
 
-inline constexpr std::ptrdiff_t ForgivenListLength = 1'000;
-
 namespace detail {
 
 template <class Record, class Visitor>
