@@ -12,9 +12,10 @@ namespace {
 
 using testing::MatchesRegex;
 
+constexpr int LampsFaultLine = __LINE__ + 3;
 [[gnu::noinline]] std::string DescribeTheLampsFault()
 {
-    return DescribeError(std::runtime_error("The lamp is out"));
+    return fmt::format("{}", DescribeError(std::runtime_error("The lamp is out")));
 }
 
 std::vector<std::string> LinesOf(const std::string& text)
@@ -25,23 +26,32 @@ std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
+#ifdef ZEMBROLT_LIBBACKTRACE
+/// A line of the trace for a call in the function, which names its file and line where the build has debug
+/// information, and the program otherwise.
+std::string Call(const std::string& function, const std::string& file, const std::string& line = "[0-9]+")
+{
+    return fmt::format(R"(  at {}( \(/.+/{}:{}\)| in engine_tests))", function, file, line);
+}
+#endif
+
 TEST(ErrorsTest, AStackTraceNamesTheFunctionsThatLedToIt)
 {
     const std::vector<std::string> lines = LinesOf(DescribeTheLampsFault());
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], "The lamp is out");
-    EXPECT_THAT(
-        lines[1],
-        MatchesRegex(R"(  at zembrolt::DescribeError\(std::exception const&\) \+ 0x[0-9a-f]+ in engine_tests)"));
-    // File-local functions have names too.
-    EXPECT_THAT(
-        lines[2],
-        MatchesRegex(
-            R"(  at zembrolt::\(anonymous namespace\)::DescribeTheLampsFault\(\) \+ 0x[0-9a-f]+ in engine_tests)"));
-    EXPECT_THAT(
-        lines[3],
-        MatchesRegex(
-            R"(  at zembrolt::\(anonymous namespace\)::ErrorsTest_AStackTraceNamesTheFunctionsThatLedToIt_Test::TestBody\(\) \+ 0x[0-9a-f]+ in engine_tests)"));
+#ifdef ZEMBROLT_LIBBACKTRACE
+    EXPECT_THAT(lines[1], MatchesRegex(Call(R"(zembrolt::DescribeError\(std::exception const&\))", R"(Errors\.cpp)")));
+    // File-local functions have names too, and the line is that of the call.
+    EXPECT_THAT(lines[2], MatchesRegex(Call(R"(zembrolt::\(anonymous namespace\)::DescribeTheLampsFault\(\))",
+                                            R"(tests/engine/ErrorsTest\.cpp)", std::to_string(LampsFaultLine))));
+    EXPECT_THAT(lines[3], MatchesRegex(Call(R"(zembrolt::\(anonymous namespace\)::)"
+                                            R"(ErrorsTest_AStackTraceNamesTheFunctionsThatLedToIt_Test::TestBody\(\))",
+                                            R"(tests/engine/ErrorsTest\.cpp)")));
+#else
+    // dladdr knows only the exported functions, and gives the program and the offset of the others.
+    EXPECT_THAT(lines[2], MatchesRegex(R"(  at engine_tests \+ 0x[0-9a-f]+)"));
+#endif
 }
 
 } // namespace

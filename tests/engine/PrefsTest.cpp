@@ -94,6 +94,7 @@ TEST_F(PrefsTest, SetsEachDamagedFileAsideAndUsesTheLastGoodStart)
     Restart();
     Store("coins", "5");
     Restart();
+    Prefs::KeepLastGoodCopy();
 
     const std::string damages[] = {R"({"coins":"6)", "", "[]", R"({"coins":6})", std::string(9999, '[')};
     for (const std::string& damage : damages) {
@@ -110,6 +111,25 @@ TEST_F(PrefsTest, SetsEachDamagedFileAsideAndUsesTheLastGoodStart)
     for (std::size_t i = 0; i < std::size(damages); ++i)
         EXPECT_EQ(_folder.Read(fmt::format("prefs.damaged-{}.json", i + 1)), damages[i]);
     EXPECT_FALSE(fs::exists(_folder.Path() / "prefs.damaged-6.json"));
+}
+
+TEST_F(PrefsTest, OnlyAStartThatTheGameFoundGoodRenewsTheCopy)
+{
+    Restart();
+    Store("coins", "5");
+    Restart();
+    Prefs::KeepLastGoodCopy();
+    Store("coins", "damaged");
+    Restart();
+    EXPECT_EQ(Prefs::GetLastGoodString("coins"), "5");
+    ASSERT_TRUE(Prefs::Flush());
+    Restart();
+    EXPECT_EQ(Prefs::GetLastGoodString("coins"), "5");
+    Prefs::KeepLastGoodCopy();
+    ASSERT_TRUE(Prefs::Flush());
+    Restart();
+    EXPECT_EQ(Prefs::GetLastGoodString("coins"), "damaged");
+    EXPECT_EQ(Prefs::GetLastGoodString("never there"), "");
 }
 
 TEST_F(PrefsTest, StartsAfreshWhenNoCopyIsGood)

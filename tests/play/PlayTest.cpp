@@ -97,7 +97,9 @@ Currency PlayTest::StoredBalance(CurrencyType type)
 
 std::vector<std::string> PlayTest::CompletedSteps()
 {
-    return StoredRecord("TutorialDataManager").As<TutorialDataSaveFormat>().CompletedSteps;
+    const std::vector<CompletedStepName> steps =
+        StoredRecord("TutorialDataManager").As<TutorialDataSaveFormat>().CompletedSteps;
+    return {steps.begin(), steps.end()};
 }
 
 std::vector<DroppableEntry<BoosterItemDataSaveFormat>> PlayTest::StoredCards()

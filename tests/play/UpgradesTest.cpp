@@ -62,7 +62,7 @@ protected:
 
     CultureType StoredCulture()
     {
-        return StoredRecord("PlayerBattleDataManager").As<PlayerDataSaveFormat>().CultureType;
+        return StoredRecord("PlayerBattleDataManager").As<PlayerDataSaveFormat>().CultureType.value();
     }
 };
 

@@ -74,7 +74,7 @@ TEST_F(RemoteConfigTest, StoredValuesWinAndTheDefaultsDecideWhichKeysThereAre)
 
     Prefs::SetString(RecordKey, R"({"RemoteConfigDataItems":7})");
     Restart();
-    EXPECT_EQ(_log.TakeErrors("RemoteConfigDataItems"), 1);
+    EXPECT_EQ(_log.TakeWarnings("RemoteConfigDataItems 7 became its default"), 1);
     EXPECT_EQ(Interval(), 10);
 }
 

@@ -28,7 +28,7 @@ protected:
     }
 
     DataManager _store;
-    DeviceSettingsDataManager _settings{_store};
+    DeviceSettingsDataManager _settings{_store, {"English"}};
     SoundManager& _sound = Scene::Root().AddChild("sound").Add<SoundManager>();
 };
 
@@ -84,7 +84,7 @@ TEST_F(SoundManagerTest, SettingsAreSavedAndSurviveAMute)
     _sound.SetMusicVolume(0.25f);
     _sound.SetMute(true);
     EXPECT_EQ(Sources()[0]->Volume(), 0);
-    EXPECT_EQ(DeviceSettingsDataManager(_store).Data().MusicVolume, 0.25f);
+    EXPECT_EQ(DeviceSettingsDataManager(_store, {"English"}).Data().MusicVolume, 0.25f);
     _sound.SetMute(false);
     EXPECT_EQ(Sources()[0]->Volume(), 0.25f);
 }

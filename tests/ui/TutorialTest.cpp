@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "core/save/DataManager.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
 #include "ui/camera/CameraController.h"
@@ -89,6 +90,59 @@ TEST_F(TutorialTest, OneStepRunsAtATimeAndOnlyCompletionIsSaved)
     const TutorialBaseManager restarted(reloaded);
     EXPECT_FALSE(restarted.CanStartStep(Intro));
     EXPECT_TRUE(restarted.CanStartStep(BattlefieldIntro));
+}
+
+TEST_F(TutorialTest, ALessonThatDoesNotReadCostsOnlyItselfAndTheMendHolds)
+{
+    std::string many = R"({"CompletedSteps":["Intro")";
+    for (int step = 0; step < 100'000; ++step)
+        many += ",1";
+    many += "]}";
+    struct Case {
+        std::string Text;
+        const char* Changes;
+        /// The steps kept first, and how many there are.
+        std::vector<std::string> Kept;
+        std::size_t Count;
+    };
+    const Case cases[] = {
+        {R"({"CompletedSteps":["Intro",1,"Flying",9,7.5,null],"IsSkipTutorialsPopupShown":"yes"})",
+         R"(CompletedSteps[1] 1 became "BattlefieldIntro"; dropped CompletedSteps[3] 9, which does not read; dropped )"
+         R"(CompletedSteps[4] 7.5, which does not read; dropped CompletedSteps[5] null, which does not read; )"
+         R"(IsSkipTutorialsPopupShown "yes" became false)",
+         {"Intro", "BattlefieldIntro", "Flying"},
+         3},
+        {R"({"CompletedSteps":"Intro"})", R"(CompletedSteps "Intro" became its default)", {}, 0},
+        {many,
+         R"(dropped the 99001 entries of CompletedSteps after the first 1000; CompletedSteps[1] 1 became )"
+         R"("BattlefieldIntro";)",
+         {"Intro", "BattlefieldIntro"},
+         1'000},
+        // Repeats are the game's own, and a name of another version is kept for it.
+        {R"({"CompletedSteps":["Intro","Intro","Flying"],"IsSkipTutorialsPopupShown":true})",
+         "",
+         {"Intro", "Intro", "Flying"},
+         3},
+    };
+    for (const auto& [text, changes, kept, count] : cases) {
+        SCOPED_TRACE(text.substr(0, 100));
+        _store.SetDataValue("TutorialDataManager", text, true);
+        Prefs::DeleteKey("TutorialDataManagerDamaged");
+        TutorialDataManager loaded(_store);
+        const std::vector<std::string>& steps = loaded.Data().CompletedSteps;
+        ASSERT_EQ(steps.size(), count);
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), steps.begin()));
+        EXPECT_EQ(TutorialBaseManager(loaded).IsStepComplete(Intro), count > 0);
+        if (*changes == '\0') {
+            EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}", changes)), 1);
+        EXPECT_EQ(Prefs::GetString("TutorialDataManagerDamaged"), text);
+        EXPECT_EQ(_store.GetDataValue("TutorialDataManager"), loaded.GetDataAsJson());
+        const TutorialDataManager again(_store);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    }
 }
 
 TEST_F(TutorialTest, TheOfferToSkipComesOnceAndOnlyInQaMode)

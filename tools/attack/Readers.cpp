@@ -12,6 +12,7 @@
 #include "core/save/DataManager.h"
 #include "core/save/DeviceSettingsDataManager.h"
 #include "engine/base/Process.h"
+#include "engine/localization/Localization.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/text/TextLayout.h"
@@ -47,6 +48,7 @@ struct Tables {
     UserProgressServerData Levels = UserProgressServerData::Load();
     PlayerBoosterServerDataContainer Boosters = PlayerBoosterServerDataContainer::Load();
     ShopServerDataContainer Shop = ShopServerDataContainer::Load();
+    std::vector<std::string> Languages = Localization::Languages();
 };
 
 /// Gives one text for whichever record is asked for, so that each input tries every reader.
@@ -99,11 +101,11 @@ void ReadSave(std::string_view text)
     ReadBattleResources(text);
     ReadRecord<BattleProcessDataManager>(text);
     ReadRecord<CurrenciesDataManager>(text);
-    ReadRecord<DeviceSettingsDataManager>(text);
+    ReadRecord<DeviceSettingsDataManager>(text, tables.Languages);
     ReadRecord<EnemyBattleDataManager>(text);
     ReadRecord<PlayerBattleDataManager>(text);
     ReadRecord<PlayerBoostDataManager>(text, tables.Boosters);
-    ReadRecord<RewardResourcesDataManager>(text);
+    ReadRecord<RewardResourcesDataManager>(text, tables.Shop);
     ReadRecord<ShopDataManager>(text, tables.Shop);
     ReadRecord<TutorialDataManager>(text);
     ReadRecord<UserUserProgressDataManager>(text, tables.Levels);

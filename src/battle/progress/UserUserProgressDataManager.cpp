@@ -3,12 +3,32 @@
 namespace zembrolt {
 namespace {
 
-void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs)
+/// Brings the level within the table, and the experience within what the table can pay out.
+void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs, const UserProgressServerData& table)
 {
     constexpr double Most = std::numeric_limits<double>::max();
-    repairs.Clamp(record.Level, 0, std::numeric_limits<int>::max(), "the level");
-    repairs.Clamp(record.CurrentProgress, 0.0, Most, "the experience in the bar");
+    const int top = table.MaxLevel();
+    repairs.Clamp(record.Level, 0, top == 0 ? std::numeric_limits<int>::max() : top, "the level");
     repairs.Clamp(record.MaxProgress, 0.0, Most, "the experience of the level");
+    if (top == 0) {
+        repairs.Clamp(record.CurrentProgress, 0.0, Most, "the experience in the bar");
+        repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
+        return;
+    }
+    // A bar fuller than the table's, as from another table, levels up at the next gain all the same.
+    const double bar = table.GetData(std::min(record.Level, top - 1)).XpForLevel;
+    repairs.Clamp(record.CurrentProgress, 0.0, bar, "the experience in the bar");
+    if (record.Level < top) {
+        // Experience waits below the top only while the level-ups of a gain are on their way, so that a save
+        // seldom holds any. More than a level's worth would pay level after level of diamonds.
+        repairs.Clamp(record.ArchiveProgress, 0.0, bar, "the pending experience");
+        return;
+    }
+    // The top keeps the last level's bar, and what waits there pays nothing.
+    if (record.MaxProgress != bar) {
+        repairs.Note(fmt::format("the experience of the top level {} became {}", record.MaxProgress, bar));
+        record.MaxProgress = bar;
+    }
     repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
 }
 
@@ -16,7 +36,11 @@ void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs)
 
 UserUserProgressDataManager::UserUserProgressDataManager(IDataManager& dataManager,
                                                          const UserProgressServerData& serverData)
-    : BaseDataManager(dataManager, "UserUserProgressDataManager", Validate), _serverData(serverData)
+    : BaseDataManager(dataManager, "UserUserProgressDataManager",
+                      [&serverData](UserProgressDataSaveFormat& record, RecordRepairs& repairs) {
+                          Validate(record, repairs, serverData);
+                      }),
+      _serverData(serverData)
 {
     CheckLevelData();
 }

@@ -61,6 +61,7 @@ BOOST_DESCRIBE_STRUCT(BattleResourcesDataSaveFormat, (),
 /// Everything that the player has bought for battles.
 struct BattleResourcesData {
     static constexpr float MaxEnergyPerSecond = 1;
+    static constexpr std::size_t SquadCapacity = 6;
 
     BattleResourcesData() = default;
     /// Throws FormatError for a pair's text that is no number.

@@ -45,6 +45,8 @@ public:
     float GetAttackDamageUpgradeValue(IWarriorElementData& currentData, IWarriorElementData& nextData) const override;
     float GetUpgradingCost(WarriorType warriorType, CultureType cultureType) const;
     static float GetUpgradingDiff(float currentValue, float nextValue);
+    /// The price of the step after one that cost `previousCost`, which grows in later universes.
+    static float GetNewUpgradingCost(float previousCost, UniverseType universeType);
 
     void RemoveSelectedType(CultureType cultureType, WarriorType warriorType) override;
     void AddSelectedType(UniverseType universeType, CultureType cultureType, WarriorType warriorType) override;

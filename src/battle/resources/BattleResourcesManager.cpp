@@ -14,9 +14,6 @@ namespace {
 constexpr int WinsForResourcesPopup = 1;
 constexpr int WinsForUniverseInfoPopup = 3;
 
-constexpr float CostGrowthPerUniverse = 0.01f;
-constexpr float CostIncrease = 2;
-
 } // namespace
 
 BattleResourcesManager::BattleResourcesManager(
@@ -129,8 +126,7 @@ bool BattleResourcesManager::TryPay(float coins)
 
 float BattleResourcesManager::GetNewUpgradingCost(float previousCost) const
 {
-    const auto universeIndex = static_cast<float>(_playerBattleManager.CurrentUniverse());
-    return std::trunc(previousCost) * (1 + CostGrowthPerUniverse * universeIndex) + CostIncrease;
+    return BattleResourcesDataManager::GetNewUpgradingCost(previousCost, _playerBattleManager.CurrentUniverse());
 }
 
 int BattleResourcesManager::BattlesWon() const

@@ -3,6 +3,13 @@
 namespace zembrolt {
 namespace {
 
+/// The countdown takes half a second at a time, which a float no longer holds beyond 2^23 s, 97 days: far more than
+/// the shop's quarter and half hours add up to in play.
+constexpr float MostAllowanceSeconds = 1 << 23;
+/// Premium comes an hour at a time, and an offer may be taken again and again, so only a player's patience bounds it.
+/// Nobody taps their way a year ahead.
+constexpr auto LongestPremiumAhead = std::chrono::days(365);
+
 void ValidateBattleProcess(BattleProcessDataSaveFormat& record, RecordRepairs& repairs)
 {
     // The last ticks of a countdown can take the allowance a little below 0; further down it is used up.
@@ -10,8 +17,22 @@ void ValidateBattleProcess(BattleProcessDataSaveFormat& record, RecordRepairs& r
         repairs.Note(fmt::format("the double-speed allowance {} s became 0", record.Game2XXSpeedSec));
         record.Game2XXSpeedSec = 0;
     }
+    if (record.Game2XXSpeedSec > MostAllowanceSeconds) {
+        repairs.Note(
+            fmt::format("the double-speed allowance {} s became {} s", record.Game2XXSpeedSec, MostAllowanceSeconds));
+        record.Game2XXSpeedSec = MostAllowanceSeconds;
+    }
     // A finish date that is no date has passed: premium, if it was on, ends at the first tick.
-    repairs.Clamp(record.PremiumFeatureFinishDate, std::int64_t{0}, DateTime::MaxTicks, "the premium finish date");
+    if (record.PremiumFeatureFinishDate < 0 || record.PremiumFeatureFinishDate > DateTime::MaxTicks) {
+        repairs.Note(fmt::format("the premium finish date {} became 0", record.PremiumFeatureFinishDate));
+        record.PremiumFeatureFinishDate = 0;
+        return;
+    }
+    const DateTime latest = DateTime::Now() + LongestPremiumAhead;
+    if (const DateTime finish = DateTime::FromTicks(record.PremiumFeatureFinishDate); finish > latest) {
+        repairs.Note(fmt::format("the premium finish date {} became {}", finish.ToString(), latest.ToString()));
+        record.PremiumFeatureFinishDate = latest.Ticks();
+    }
 }
 
 } // namespace

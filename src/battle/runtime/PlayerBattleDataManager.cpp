@@ -5,27 +5,93 @@
 namespace zembrolt {
 namespace {
 
+/// The battle resources, of which only the cultures of the warriors that the player holds are read here.
+constexpr const char* ArmyRecord = "BattleResourcesDataManager";
+
+struct HeldKind {
+    zembrolt::CultureType CultureType{};
+    zembrolt::WarriorType WarriorType{};
+};
+BOOST_DESCRIBE_STRUCT(HeldKind, (), (CultureType, WarriorType))
+
+struct HeldWarrior {
+    HeldKind BattlefieldWarriorData;
+};
+BOOST_DESCRIBE_STRUCT(HeldWarrior, (), (BattlefieldWarriorData))
+
+struct HeldArmy {
+    std::vector<HeldWarrior> WarriorResourcesData;
+};
+BOOST_DESCRIBE_STRUCT(HeldArmy, (), (WarriorResourcesData))
+
+/// The latest culture of the player's warriors, of that universe if one is given. The player has reached it: a warrior
+/// of a later culture than a universe's first comes only from a level-up, which the army offers only to a player who
+/// has evolved beyond the warrior's culture, and a universe's first warriors come with travelling there. Only an
+/// evolution made since without a level-up is not shown.
+std::optional<CultureType> FindLatestHeldCulture(const IDataManager& store, std::optional<UniverseType> universe)
+{
+    std::vector<std::string> unread;
+    HeldArmy army;
+    try {
+        army = FromJsonKeepingWhatReads<HeldArmy>(store.GetDataValue(ArmyRecord), ArmyRecord, unread);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    std::optional<CultureType> latest;
+    for (const HeldWarrior& warrior : army.WarriorResourcesData) {
+        const CultureType culture = warrior.BattlefieldWarriorData.CultureType;
+        if ((!universe || BattleTypeUtil::IsUniverseCulture(*universe, culture)) && (!latest || culture > *latest))
+            latest = culture;
+    }
+    return latest;
+}
+
+/// Where to put a player of that universe whose culture does not read, with the reason.
+std::pair<CultureType, std::string_view> FindCulture(const IDataManager& store, std::optional<UniverseType> universe)
+{
+    if (const std::optional<CultureType> held = FindLatestHeldCulture(store, universe))
+        return {*held, "the latest of the player's warriors"};
+    return {
+        BattleTypeUtil::GetUniverseCultureTypes(universe.value_or(BattleTypeUtil::ParallelUniverses.front())).front(),
+        "the first of its universe"};
+}
+
 // Travel saves the new universe before its first culture, so a universe that can be played is the one to trust.
-void ValidatePlayer(PlayerDataSaveFormat& record, RecordRepairs& repairs)
+void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, RecordRepairs& repairs)
 {
     auto& [universe, culture] = record;
-    if (BattleTypeUtil::IsUniverseCulture(universe, culture))
-        return;
-    if (const std::vector<CultureType> cultures = BattleTypeUtil::GetUniverseCultureTypes(universe);
-        !cultures.empty()) {
-        repairs.Note(fmt::format("the culture {}, which is not of {}, became {}", culture, universe, cultures.front()));
-        culture = cultures.front();
+    if (!universe || BattleTypeUtil::GetUniverseCultureTypes(*universe).empty()) {
+        if (culture) {
+            const UniverseType own = BattleTypeUtil::GetCultureUniverse(*culture);
+            repairs.Note(universe ? fmt::format("the universe {}, which has no cultures, became {} of {}", *universe,
+                                                own, *culture)
+                                  : fmt::format("the universe became {}, that of {}", own, *culture));
+            universe = own;
+            return;
+        }
+        const auto [found, reason] = FindCulture(store, std::nullopt);
+        repairs.Note(fmt::format("the universe and the culture became {} {}, {}",
+                                 BattleTypeUtil::GetCultureUniverse(found), found, reason));
+        universe = BattleTypeUtil::GetCultureUniverse(found);
+        culture = found;
         return;
     }
-    const UniverseType own = BattleTypeUtil::GetCultureUniverse(culture);
-    repairs.Note(fmt::format("the universe {}, which has no cultures, became {} of {}", universe, own, culture));
-    universe = own;
+    if (culture && BattleTypeUtil::IsUniverseCulture(*universe, *culture))
+        return;
+    const auto [found, reason] = FindCulture(store, universe);
+    repairs.Note(
+        culture ? fmt::format("the culture {}, which is not of {}, became {}, {}", *culture, *universe, found, reason)
+                : fmt::format("the culture became {}, {}", found, reason));
+    culture = found;
 }
 
 } // namespace
 
 PlayerBattleDataManager::PlayerBattleDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, "PlayerBattleDataManager", ValidatePlayer)
+    : BaseDataManager(dataManager, "PlayerBattleDataManager",
+                      [&dataManager](PlayerDataSaveFormat& record, RecordRepairs& repairs) {
+                          ValidatePlayer(record, dataManager, repairs);
+                      })
 {
 }
 

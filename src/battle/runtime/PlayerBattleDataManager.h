@@ -6,9 +6,10 @@
 
 namespace zembrolt {
 
+/// A member that does not read is none, for the validator to find the player's place elsewhere.
 struct PlayerDataSaveFormat {
-    zembrolt::UniverseType UniverseType = zembrolt::UniverseType::UniverseN1;
-    zembrolt::CultureType CultureType = zembrolt::CultureType::StoneAge;
+    std::optional<zembrolt::UniverseType> UniverseType;
+    std::optional<zembrolt::CultureType> CultureType;
 };
 BOOST_DESCRIBE_STRUCT(PlayerDataSaveFormat, (), (UniverseType, CultureType))
 
@@ -17,7 +18,8 @@ class PlayerData {
 public:
     PlayerData() = default;
     explicit PlayerData(const PlayerDataSaveFormat& data)
-        : CultureTypeLocal(data.CultureType), UniverseTypeLocal(data.UniverseType)
+        : CultureTypeLocal(data.CultureType.value_or(CultureType::StoneAge)),
+          UniverseTypeLocal(data.UniverseType.value_or(UniverseType::UniverseN1))
     {
     }
     operator PlayerDataSaveFormat() const { return {UniverseTypeLocal.Value(), CultureTypeLocal.Value()}; }
@@ -34,6 +36,7 @@ using IPlayerBattleDataManager = IMainDataManager<PlayerData>;
 
 class PlayerBattleDataManager final : public BaseDataManager<PlayerData, PlayerDataSaveFormat> {
 public:
+    /// A place that does not read is found from the warriors that the store's battle resources hold.
     explicit PlayerBattleDataManager(IDataManager& dataManager);
 
     void SetCurrentCulture(CultureType cultureType);

@@ -27,6 +27,28 @@ struct PersonalAttributesDataSaveFormat {
 };
 BOOST_DESCRIBE_STRUCT(PersonalAttributesDataSaveFormat, (), (Health, Defence, Damage, Speed, AttackRange, ImpactRadius))
 
+/// Whether each figure that the object holds reads as what it stands for. A figure that was no number is written as
+/// null, so a null does not read either.
+template <DescribedRecord Figures>
+bool IsEachFigureRead(const std::optional<JsonValue>& json)
+{
+    if (!json)
+        return true;
+    if (!json->IsObject())
+        return false;
+    bool isRead = true;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Figures, boost::describe::mod_public>>([&](auto field) {
+        using Figure = std::remove_cvref_t<decltype(std::declval<Figures&>().*field.pointer)>;
+        try {
+            if (const std::optional<JsonValue> figure = json->Find(field.name))
+                (void)figure->template As<Figure>();
+        } catch (const FormatError&) {
+            isRead = false;
+        }
+    });
+    return isRead;
+}
+
 } // namespace
 
 std::string WarriorUnitData::ToString() const
@@ -89,6 +111,15 @@ bool WarriorElementData::IsSound() const
     const auto& [unlockCost, killRewardCost, progressXp, energyCost] = WarriorsMarketData;
     return AttributesData.IsSound() && unlockCost >= 0 && killRewardCost >= 0 && progressXp >= 0 && energyCost >= 0 &&
            std::max(killRewardCost, progressXp) <= LargestFigure;
+}
+
+void ReadJson(const JsonValue& json, WarriorElementData& data)
+{
+    if (json.IsForgiving() && json.IsObject() &&
+        !(IsEachFigureRead<PersonalAttributesDataSaveFormat>(json.Find("AttributesData")) &&
+          IsEachFigureRead<WarriorsMarketData>(json.Find("WarriorsMarketData"))))
+        json.Fail("figures that all read");
+    ReadJson<WarriorElementData>(json, data);
 }
 
 std::string WarriorElementData::ToString() const

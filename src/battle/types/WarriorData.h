@@ -67,6 +67,9 @@ struct WarriorElementData {
     bool operator==(const WarriorElementData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(WarriorElementData, (), (AttributesData, WarriorsMarketData))
+/// In a save the figures stand or fall together: if one of them does not read, none is taken, and the record that holds
+/// them can rebuild them all.
+void ReadJson(const JsonValue& json, WarriorElementData& data);
 
 /// One row of the warrior table, or of the player's upgraded warriors.
 struct BattlefieldWarriorsDataArray {

@@ -7,7 +7,21 @@ namespace {
 void Validate(CurrenciesDataSaveFormat& record, RecordRepairs& repairs)
 {
     std::vector<CurrencyDataItemSaveFormat>& items = record.CurrencyDataItems;
-    RecordMustHold(!items.empty(), "a currency");
+    // One item for each currency: of a currency stored twice, the larger balance is kept, which loses the player least.
+    std::vector<CurrencyDataItemSaveFormat> kept;
+    for (const CurrencyDataItemSaveFormat& item : items) {
+        const auto same = std::ranges::find(kept, item.ProgressType, &CurrencyDataItemSaveFormat::ProgressType);
+        if (same == kept.end()) {
+            kept.push_back(item);
+            continue;
+        }
+        const bool isLarger = same->Currency < item.Currency;
+        repairs.Note(fmt::format("dropped a second {} balance, {}", item.ProgressType,
+                                 isLarger ? same->Currency : item.Currency));
+        if (isLarger)
+            *same = item;
+    }
+    items = std::move(kept);
     const CurrenciesDataSaveFormat fresh(CurrenciesData{});
     for (const CurrencyDataItemSaveFormat& item : fresh.CurrencyDataItems) {
         if (std::ranges::count(items, item.ProgressType, &CurrencyDataItemSaveFormat::ProgressType) == 0) {

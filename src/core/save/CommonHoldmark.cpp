@@ -9,6 +9,7 @@ namespace {
 
 struct HoldmarkState {
     SafeAction<std::string> OnDataChanged;
+    bool HasKeptDamage = false;
 };
 
 } // namespace
@@ -40,9 +41,28 @@ void CommonHoldmark::DeleteAll()
     Prefs::DeleteAll();
 }
 
-void CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
+std::string CommonHoldmark::GetLastGoodString(const std::string& key)
 {
-    SetString(key + "Damaged", text);
+    return Prefs::GetLastGoodString(key);
+}
+
+std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
+{
+    Process::Local<HoldmarkState>().HasKeptDamage = true;
+    const std::string kept = text.substr(0, LongestKeptText);
+    for (int number = 1;; ++number) {
+        std::string keptKey = key + "Damaged" + (number == 1 ? "" : std::to_string(number));
+        if (!Prefs::HasKey(keptKey))
+            SetString(keptKey, kept);
+        if (Prefs::GetString(keptKey) == kept)
+            return keptKey;
+    }
+}
+
+void CommonHoldmark::ConfirmGoodStart()
+{
+    if (!Process::Local<HoldmarkState>().HasKeptDamage)
+        Prefs::KeepLastGoodCopy();
 }
 
 ISafeAction<std::string>& CommonHoldmark::OnDataChanged()

@@ -16,9 +16,20 @@ public:
     static void DeleteKey(const std::string& key);
     /// Announces nothing.
     static void DeleteAll();
+    /// What the copy from the last good start holds under the key, or an empty text.
+    static std::string GetLastGoodString(const std::string& key);
 
-    /// Copies a text that does not read to the key followed by "Damaged", where the next save will not destroy it.
-    static void KeepDamaged(const std::string& key, const std::string& text);
+    /// Every write of the preferences carries what is kept aside, so a longer text is kept cut to this length, which
+    /// still shows what went wrong.
+    static constexpr std::size_t LongestKeptText = 256 * 1024;
+
+    /// Copies a text that does not read to the key followed by "Damaged", where the next save will not destroy it, and
+    /// returns the key used. A text kept there before stays: another one goes to the first free key of "Damaged2",
+    /// "Damaged3" and so on, and one that is kept already is not kept twice.
+    static std::string KeepDamaged(const std::string& key, const std::string& text);
+    /// Once every record has been read: unless something was kept aside since the game started, what the preferences
+    /// held at this start becomes the last good copy.
+    static void ConfirmGoodStart();
 
     static ISafeAction<std::string>& OnDataChanged();
 };

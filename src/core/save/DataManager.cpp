@@ -4,40 +4,80 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 
+#include <optional>
+
 namespace zembrolt {
 
 namespace {
 
 constexpr float UnforcedPauseSeconds = 0.1f;
 
-void ApplyMaintenanceMarkers()
+/// Whether a marker has been applied, after which an empty store is what was asked for.
+bool ApplyMaintenanceMarkers()
 {
+    bool isApplied = false;
     if (CommonHoldmark::HasKey(DataManager::UserDataLoadFromDevPrefsName)) {
         CommonHoldmark::DeleteKey(DataManager::UserDataLoadFromDevPrefsName);
         DataManager::LoadEditorUserData();
+        isApplied = true;
     }
-    if (CommonHoldmark::HasKey(DataManager::UserDataClearPrefsName))
+    if (CommonHoldmark::HasKey(DataManager::UserDataClearPrefsName)) {
         CommonHoldmark::DeleteAll();
+        isApplied = true;
+    }
+    return isApplied;
 }
 
-UserData ReadUserData(const std::string& key)
+/// The store of the last good start, if it reads and holds any record.
+std::optional<UserData> ReadLastGoodUserData()
+{
+    try {
+        UserData copy(CommonHoldmark::GetLastGoodString(DataManager::UserDataPrefsName));
+        if (copy.HasRecords())
+            return copy;
+    } catch (const FormatError&) {
+    }
+    return std::nullopt;
+}
+
+/// A store that does not read, or that holds no record where the copy of the last good start does, gives way to
+/// that copy. Only a store that does not read and has no copy to replace it loses the player's progress.
+UserData ReadUserData(const std::string& key, bool mayTakeLastGood)
 {
     const std::string text = CommonHoldmark::GetString(key);
+    std::string fault;
     try {
-        return UserData(text);
-    } catch (const FormatError&) {
-        CommonHoldmark::KeepDamaged(key, text);
-        Log::Warning("Data was damaged, creating new clear data");
-        return {};
+        UserData data(text);
+        if (data.HasRecords() || !mayTakeLastGood)
+            return data;
+        if (std::optional<UserData> copy = ReadLastGoodUserData()) {
+            Log::Warning("The store {} holds no records, so the {} of the last good start are used", key,
+                         copy->Count());
+            return *std::move(copy);
+        }
+        return data;
+    } catch (const FormatError& error) {
+        fault = error.what();
     }
+    const std::string keptKey = CommonHoldmark::KeepDamaged(key, text);
+    if (std::optional<UserData> copy = mayTakeLastGood ? ReadLastGoodUserData() : std::nullopt) {
+        Log::Warning("The store {} was damaged ({}), so the {} records of the last good start are used; its text is "
+                     "kept under {}",
+                     key, fault, copy->Count(), keptKey);
+        return *std::move(copy);
+    }
+    Log::Warning("Data was damaged, creating new clear data: every record of the store {} is lost ({}), and its text "
+                 "is kept under {}",
+                 key, fault, keptKey);
+    return {};
 }
 
 } // namespace
 
 DataManager::DataManager(bool isServerData)
 {
-    ApplyMaintenanceMarkers();
-    _data = ReadUserData(isServerData ? UserDataServerPrefsName : UserDataPrefsName);
+    const bool isMaintained = ApplyMaintenanceMarkers();
+    _data = ReadUserData(isServerData ? UserDataServerPrefsName : UserDataPrefsName, !isMaintained);
 }
 
 void DataManager::SetDataValue(const std::string& key, std::string data, bool isForce)

@@ -1,9 +1,28 @@
 #include "core/save/DeviceSettingsDataManager.h"
 
-namespace zembrolt {
+#include <algorithm>
 
-DeviceSettingsDataManager::DeviceSettingsDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, StorageKey)
+namespace zembrolt {
+namespace {
+
+void ValidateSettings(DeviceSettingsDataSaveFormat& record, RecordRepairs& repairs,
+                      const std::vector<std::string>& languages)
+{
+    repairs.Clamp(record.MusicVolume, 0.0f, 1.0f, "the music volume");
+    repairs.Clamp(record.SfxVolume, 0.0f, 1.0f, "the sound volume");
+    if (!record.Language.empty() && std::ranges::find(languages, record.Language) == languages.end()) {
+        repairs.Note(fmt::format("the language {:.40}, which the game lacks, is chosen anew", record.Language));
+        record.Language.clear();
+    }
+}
+
+} // namespace
+
+DeviceSettingsDataManager::DeviceSettingsDataManager(IDataManager& dataManager, std::vector<std::string> languages)
+    : BaseDataManager(dataManager, StorageKey,
+                      [languages = std::move(languages)](DeviceSettingsDataSaveFormat& record, RecordRepairs& repairs) {
+                          ValidateSettings(record, repairs, languages);
+                      })
 {
 }
 

@@ -25,7 +25,9 @@ class DeviceSettingsDataManager final : public BaseDataManager<DeviceSettingsDat
 public:
     static constexpr const char* StorageKey = "DeviceSettingsDataManager";
 
-    explicit DeviceSettingsDataManager(IDataManager& dataManager);
+    /// A stored volume outside 0 to 1 is brought within it, and a language that is not among `languages` is
+    /// forgotten, to be chosen again as on a first start.
+    DeviceSettingsDataManager(IDataManager& dataManager, std::vector<std::string> languages);
 
     void ChangeVibrationState(bool state);
     void ChangeMusicVolume(float value);

@@ -51,7 +51,15 @@ public:
     }
 
     bool IsEmpty() const { return _changes.empty(); }
-    std::string Describe() const { return fmt::format("{}", fmt::join(_changes, "; ")); }
+    /// The first few changes, and how many more there are, so that a list of thousands makes a line and not a page.
+    std::string Describe() const
+    {
+        constexpr std::size_t shown = 5;
+        if (_changes.size() <= shown + 1)
+            return fmt::format("{}", fmt::join(_changes, "; "));
+        return fmt::format("{}; and {} more", fmt::join(_changes.begin(), _changes.begin() + shown, "; "),
+                           _changes.size() - shown);
+    }
 
 private:
     std::vector<std::string> _changes;
@@ -75,20 +83,22 @@ public:
 };
 
 /// Owns a live record and keeps it as JSON under a preferences key of its own. It loads when it is made; a record
-/// that was never saved starts with its defaults and is saved at once. One that does not read, or that its validator
-/// refuses, is logged as an error, copied to its key followed by "Damaged", and replaced by the defaults without a
-/// save. One that its validator mends is copied aside the same way, and the rest of it is kept, with one warning that
-/// names each change; it is not saved either, so the stored text stays as it was until the next change.
+/// that was never saved starts with its defaults and is saved at once. A record is read member by member: a member
+/// that does not read keeps its default and an entry of a list that does not read is dropped, and then the validator
+/// mends what cannot be. A record so mended keeps the rest of what it holds, with one warning that names each change;
+/// its text as it was is kept aside (CommonHoldmark::KeepDamaged), and the mended record is saved at once, so that
+/// the mend holds. Only a text that is no JSON object, or that the validator refuses, is logged as an error, kept
+/// aside the same way, and replaced by the defaults without a save.
 ///
 /// `Saved` is a described struct. `Live` is the same struct, or a class whose default constructor makes a new player's
 /// record and which has `explicit Live(const Saved&)` and `operator Saved() const`.
 template <class Live, class Saved = Live>
 class MainDataManager : public virtual IMainDataManager<Live>, public Lifetime {
 public:
-    /// Mends a record which parses but holds what cannot be, noting each change, or refuses it by RecordMustHold or
-    /// any other exception where nothing sensible would be left. Wrong types and enumerations outside their members
-    /// are refused before it is asked. It first runs inside the base's constructor, so it may capture the
-    /// constructor's arguments but not `this`.
+    /// Mends a record which reads but holds what cannot be, noting each change, or refuses it by RecordMustHold or
+    /// any other exception where nothing sensible would be left. Members of the wrong type have their defaults, and
+    /// entries that do not read are gone, before it is asked. It first runs inside the base's constructor, so it may
+    /// capture the constructor's arguments but not `this`.
     using Validator = std::function<void(Saved&, RecordRepairs&)>;
 
     ISafeAction<>& OnDataChanged() const final { return _onDataChanged; }
@@ -113,7 +123,10 @@ public:
     void LoadData(const std::string& jsonData = "")
     {
         if (const std::string text = jsonData.empty() ? LoadJson() : jsonData; !text.empty()) {
-            _localData = DeserializeData(text);
+            bool isMended = false;
+            _localData = DeserializeData(text, isMended);
+            if (isMended)
+                SaveData();
             return;
         }
         if (!_localData)
@@ -160,19 +173,22 @@ private:
         return std::unique_ptr<Live>(new Live(ConverterHolder<Saved, Live>::Converter(saved)));
     }
 
-    std::unique_ptr<Live> DeserializeData(const std::string& jsonData) const
+    std::unique_ptr<Live> DeserializeData(const std::string& jsonData, bool& isMended) const
     {
         try {
-            Saved saved = FromJson<Saved>(jsonData, _dataPrefName);
+            std::vector<std::string> mends;
+            Saved saved = FromJsonKeepingWhatReads<Saved>(jsonData, _dataPrefName, mends);
             RecordRepairs repairs;
+            for (std::string& mend : mends)
+                repairs.Note(std::move(mend));
             if (_validate)
                 _validate(saved, repairs);
             std::unique_ptr<Live> live = MakeLive(saved);
             if (!repairs.IsEmpty()) {
-                CommonHoldmark::KeepDamaged(_dataPrefName, jsonData);
+                isMended = true;
                 Log::Warning("The record {} keeps the rest of what it holds, but {}; its text as it was is kept under "
-                             "{}Damaged",
-                             _dataPrefName, repairs.Describe(), _dataPrefName);
+                             "{}",
+                             _dataPrefName, repairs.Describe(), CommonHoldmark::KeepDamaged(_dataPrefName, jsonData));
             }
             return live;
         } catch (const std::exception& error) {

@@ -2,28 +2,38 @@
 
 #include "engine/base/Json.h"
 
+#include <algorithm>
+
 namespace zembrolt {
 
 UserData::UserData(std::string_view jsonString)
 {
     if (jsonString.empty())
         return;
+    // A record written as an object rather than as its text is taken as that text, and written as a text again.
     for (const auto& [key, value] : JsonValue::Parse(jsonString, "UserData").Members()) {
         if (!value.IsNull())
-            _nameToValue[key] = {value.IsString() ? value.AsString() : value.Dump(), value.IsString()};
+            _nameToValue[key] = {value.IsString() ? value.AsString() : value.Dump(),
+                                 value.IsString() || value.IsObject()};
     }
 }
 
 std::string UserData::GetJsonString() const
 {
-    JsonWriter writer;
-    writer.BeginObject();
+    std::string text = "{";
     for (const auto& [key, value] : _nameToValue) {
-        writer.Key(key);
-        writer.String(value.Text);
+        if (value.Written.empty()) {
+            JsonWriter writer;
+            writer.BeginObject();
+            writer.Key(key);
+            writer.String(value.Text);
+            value.Written = writer.Text().substr(1);
+        }
+        if (text.size() > 1)
+            text += ',';
+        text += value.Written;
     }
-    writer.EndObject();
-    return writer.Text();
+    return text + '}';
 }
 
 std::string UserData::GetValue(const std::string& key) const
@@ -45,6 +55,11 @@ std::vector<std::string> UserData::NonTextKeys() const
             keys.push_back(key);
     }
     return keys;
+}
+
+bool UserData::HasRecords() const
+{
+    return std::ranges::any_of(_nameToValue, [](const auto& entry) { return !entry.second.Text.empty(); });
 }
 
 void UserData::CheckNullData()

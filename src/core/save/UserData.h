@@ -20,7 +20,11 @@ public:
     std::string GetValue(const std::string& key) const;
     void SetValue(const std::string& key, std::string data);
 
-    /// The members that were read as something other than a string, and have not been set since.
+    /// Whether any key holds a text.
+    bool HasRecords() const;
+    std::size_t Count() const { return _nameToValue.size(); }
+
+    /// The members that were read as something other than a string or an object, and have not been set since.
     std::vector<std::string> NonTextKeys() const;
     /// Drops those, and the empty ones.
     void CheckNullData();
@@ -29,6 +33,9 @@ private:
     struct Value {
         std::string Text;
         bool IsText = true;
+        /// The member as the store's text writes it, made at the first write after a change: every save writes the
+        /// whole store, and a long record would otherwise be escaped again at each save of another.
+        mutable std::string Written;
     };
 
     std::map<std::string, Value> _nameToValue;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/Format.h"
+
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,11 +42,31 @@ private:
     static std::string Message(std::string_view parameter, long long value);
 };
 
-/// The calls that led here, one on each line, each named by its function where the program's file tells it.
-[[gnu::noinline]] std::string StackTrace();
+/// The calls that led to the place where it is made, one on each line. Making one only takes their addresses: their
+/// functions are named when it is formatted, so a log line below the active level costs next to nothing.
+class StackTrace {
+public:
+    /// It begins with the function that makes it.
+    [[gnu::noinline]] StackTrace();
 
-/// The error's message, a line break and the stack of the place that caught it.
-std::string DescribeError(const std::exception& error);
+    /// Each call named by its function where the program's file tells it, and by its file and line where the build has
+    /// debug information.
+    std::string ToString() const;
+
+private:
+    std::array<const void*, 12> _calls{};
+    std::size_t _count = 0;
+};
+
+/// An error's message and the stack of the place that caught it, as a log line shows them.
+struct ErrorDescription {
+    std::string Message;
+    StackTrace Trace;
+};
+
+/// The error's message, a line break and the stack of the place that caught it, whose calls are named only if the line
+/// that formats it is written.
+[[gnu::noinline]] ErrorDescription DescribeError(const std::exception& error);
 
 /// Logs an error that nobody handled. The game cannot go on without its content, so a ContentError also ends it.
 void ReportUncaught(const std::exception& error);
@@ -59,3 +83,11 @@ void RunGuarded(Callback&& callback)
 }
 
 } // namespace zembrolt
+
+template <>
+struct fmt::formatter<zembrolt::ErrorDescription> : zembrolt::PlainFormatter {
+    auto format(const zembrolt::ErrorDescription& description, fmt::format_context& context) const
+    {
+        return Write(context, description.Message + '\n' + description.Trace.ToString());
+    }
+};

@@ -8,15 +8,29 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace zembrolt {
 
 using Json = nlohmann::ordered_json;
 
 struct JsonValue::Document {
+    /// Where each node lies: its parent and its key, or its index in an array.
+    struct Place {
+        const Json* Parent = nullptr;
+        const std::string* Key = nullptr;
+        std::size_t Index = 0;
+    };
+
     Json Root;
     std::string Source;
     JsonOrigin Origin;
+    std::vector<std::string>* Mends = nullptr;
+    /// Made at the first fault, so that each fault costs its depth and not a search of the whole document.
+    mutable std::unordered_map<const Json*, Place> Places;
+
+    void MapPlaces() const;
+    std::string PathOf(const Json& node) const;
 };
 
 namespace {
@@ -31,21 +45,93 @@ constexpr int MaxDepth = 64;
     throw FormatError(message);
 }
 
-// Paths are only ever needed for a fault, so they are searched for then instead of being carried along.
-std::optional<std::string> FindPath(const Json& from, const Json& wanted)
+std::optional<std::string> SearchPath(const Json& from, const Json& wanted)
 {
     if (&from == &wanted)
         return "";
     if (!from.is_structured())
         return std::nullopt;
     for (const auto& item : from.items()) {
-        if (const auto rest = FindPath(item.value(), wanted))
+        if (const auto rest = SearchPath(item.value(), wanted))
             return (from.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
     }
     return std::nullopt;
 }
 
+/// Looks at brackets outside texts alone, which is enough for a text that parses. The parser's own callback could say
+/// the same, but it costs as much again for each object in an array as the array holds.
+bool IsNestedTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isInText) {
+            if (character == '\\')
+                ++at;
+            else if (character == '"')
+                isInText = false;
+        } else if (character == '"') {
+            isInText = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > MaxDepth)
+                return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+void JsonValue::Document::MapPlaces() const
+{
+    if (!Places.empty() || !Root.is_structured())
+        return;
+    // By a list of nodes still to visit rather than by recursion, as the depth is limited only when parsing.
+    std::vector<const Json*> waiting{&Root};
+    while (!waiting.empty()) {
+        const Json& node = *waiting.back();
+        waiting.pop_back();
+        if (node.is_object()) {
+            for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+                Places[&value] = {&node, &key};
+                waiting.push_back(&value);
+            }
+        } else if (node.is_array()) {
+            // Forgiving readers read no further entries, and any other fault beyond them is found by a search.
+            const std::size_t mapped = std::min(node.size(), static_cast<std::size_t>(ForgivenListLength));
+            for (std::size_t index = 0; index < mapped; ++index) {
+                Places[&node[index]] = {&node, nullptr, index};
+                waiting.push_back(&node[index]);
+            }
+        }
+    }
+}
+
+std::string JsonValue::Document::PathOf(const Json& node) const
+{
+    MapPlaces();
+    if (&node != &Root && !Places.contains(&node)) {
+        std::string path = SearchPath(Root, node).value_or("");
+        return path.starts_with('.') ? path.substr(1) : path;
+    }
+    std::vector<std::string> steps;
+    for (const Json* at = &node; at != &Root;) {
+        const auto place = Places.find(at);
+        if (place == Places.end())
+            return "";
+        steps.push_back(place->second.Key ? "." + *place->second.Key : fmt::format("[{}]", place->second.Index));
+        at = place->second.Parent;
+    }
+    std::string path;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        path += *step;
+    if (path.starts_with('.'))
+        path.erase(0, 1);
+    return path;
+}
 
 JsonValue::JsonValue() : JsonValue(Json::object(), "", JsonOrigin::Content) {}
 
@@ -62,17 +148,21 @@ JsonValue::JsonValue(std::shared_ptr<const Document> document, const Json& node)
 
 JsonValue JsonValue::Parse(std::string_view text, std::string source, JsonOrigin origin)
 {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, const Json&) {
-        if (depth > MaxDepth)
-            Throw(origin, fmt::format("{}: nested more than {} deep", source, MaxDepth));
-        return true;
-    };
+    if (IsNestedTooDeep(text))
+        Throw(origin, fmt::format("{}: nested more than {} deep", source, MaxDepth));
     try {
-        Json tree = Json::parse(text, limitDepth);
+        Json tree = Json::parse(text);
         return {std::move(tree), std::move(source), origin};
     } catch (const Json::exception& error) {
         Throw(origin, fmt::format("{}: {:.200}", source, error.what()));
     }
+}
+
+JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends)
+{
+    JsonValue json = Parse(text, std::move(source), JsonOrigin::Data);
+    std::const_pointer_cast<Document>(json._document)->Mends = &mends;
+    return json;
 }
 
 bool JsonValue::IsNull() const
@@ -112,9 +202,18 @@ bool JsonValue::AsBool() const
     return _node->get<bool>();
 }
 
+// A whole number may be written with a fraction of 0, as some writers of JSON do.
 std::int64_t JsonValue::AsInteger() const
 {
     constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    // 2^63 exactly, the first double beyond the range.
+    constexpr double beyond = 9223372036854775808.0;
+    if (_node->is_number_float()) {
+        const double number = _node->get<double>();
+        if (!(number == std::trunc(number) && number >= -beyond && number < beyond))
+            Fail("a whole number");
+        return static_cast<std::int64_t>(number);
+    }
     if (!_node->is_number_integer() || (_node->is_number_unsigned() && _node->get<std::uint64_t>() > largest))
         Fail("a whole number");
     return _node->get<std::int64_t>();
@@ -200,9 +299,7 @@ void JsonValue::FailExpectingOneOf(std::span<const std::string_view> words) cons
 
 std::string JsonValue::DescribeFault(std::string_view expected) const
 {
-    std::string path = FindPath(_document->Root, *_node).value_or("");
-    if (path.starts_with('.'))
-        path.erase(0, 1);
+    const std::string path = Path();
     return fmt::format("{}: at {}: expected {}, found {:.80}", _document->Source, path.empty() ? "the top" : path,
                        expected, Dump());
 }
@@ -210,6 +307,27 @@ std::string JsonValue::DescribeFault(std::string_view expected) const
 JsonOrigin JsonValue::Origin() const
 {
     return _document->Origin;
+}
+
+bool JsonValue::IsForgiving() const
+{
+    return _document->Mends != nullptr;
+}
+
+bool JsonValue::IsRoot() const
+{
+    return _node == &_document->Root;
+}
+
+void JsonValue::NoteMend(std::string mend) const
+{
+    if (_document->Mends)
+        _document->Mends->push_back(std::move(mend));
+}
+
+std::string JsonValue::Path() const
+{
+    return _document->PathOf(*_node);
 }
 
 std::string JsonValue::Dump() const

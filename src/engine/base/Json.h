@@ -23,6 +23,9 @@ enum class JsonOrigin {
     Data,
 };
 
+/// Forgiving readers leave out every entry of a list after this many, which is more than any list of a save holds.
+inline constexpr std::ptrdiff_t ForgivenListLength = 1'000;
+
 /// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
 /// error that names the source, the key and what was expected. Include Records.h to use As, Get and Read.
 class JsonValue {
@@ -31,6 +34,9 @@ public:
     JsonValue();
     JsonValue(nlohmann::ordered_json tree, std::string source, JsonOrigin origin);
     static JsonValue Parse(std::string_view text, std::string source, JsonOrigin origin = JsonOrigin::Data);
+    /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
+    /// list that does not read is left out, each noted in `mends` as a phrase. The document must not outlive them.
+    static JsonValue ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends);
 
     bool IsNull() const;
     bool IsBool() const;
@@ -81,6 +87,14 @@ public:
     [[noreturn]] void FailExpectingOneOf(std::span<const std::string_view> words) const;
 
     JsonOrigin Origin() const;
+    /// Whether its readers keep what reads, and whether this is the whole document.
+    bool IsForgiving() const;
+    bool IsRoot() const;
+    /// For a forgiving document's readers: notes a mend, such as "Level 1.5 became 0".
+    void NoteMend(std::string mend) const;
+    /// Where it lies, such as "Items[3].Level"; empty for the whole document.
+    std::string Path() const;
+
     std::string Dump() const;
     const nlohmann::ordered_json& Tree() const { return *_node; }
 

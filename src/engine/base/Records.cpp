@@ -5,6 +5,15 @@
 
 namespace zembrolt {
 
+std::string detail::Shorten(std::string text)
+{
+    if (text.size() > LongestShownText) {
+        text.resize(LongestShownText);
+        text += "...";
+    }
+    return text;
+}
+
 void ReadJson(const JsonValue& json, bool& value)
 {
     value = json.AsBool();

@@ -35,6 +35,9 @@ void WriteJson(JsonWriter& writer, float value);
 void WriteJson(JsonWriter& writer, double value);
 void WriteJson(JsonWriter& writer, const std::string& value);
 
+template <class T>
+std::string ToJson(const T& value);
+
 namespace detail {
 
 template <class Record, class Visitor>
@@ -49,14 +52,32 @@ inline constexpr bool IsOptional = false;
 template <class T>
 inline constexpr bool IsOptional<std::optional<T>> = true;
 
+/// Long texts are cut in a mend's phrase.
+constexpr std::size_t LongestShownText = 60;
+
+std::string Shorten(std::string text);
+
+/// Says that a member which does not read keeps `value`.
+template <class T>
+void NoteKept(const JsonValue& member, const T& value)
+{
+    std::string kept = "its default";
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
+        kept = Shorten(ToJson(value));
+    member.NoteMend(fmt::format("{} {} became {}", member.Path(), Shorten(member.Dump()), kept));
+}
+
 } // namespace detail
 
-/// A member's number or its name.
+/// A member's number or its name. Outside content, anything else is an UnknownMemberError: a value that names no
+/// member says nothing of what its record is.
 template <DescribedEnum Enum>
 void ReadJson(const JsonValue& json, Enum& value)
 {
+    if (!json.IsString() && !json.IsNumber())
+        json.FailExpectingOneOf(EnumNames<Enum>());
     for (const Enum member : EnumMembers<Enum>()) {
-        if (json.IsString() ? json.AsString() == EnumName(member) : json.AsInteger() == static_cast<int>(member)) {
+        if (json.IsString() ? json.AsString() == EnumName(member) : json.AsNumber() == static_cast<int>(member)) {
             value = member;
             return;
         }
@@ -71,8 +92,9 @@ void ReadJson(const JsonValue& json, std::optional<T>& value)
 }
 
 /// An entry of a saved list that may name what the game no longer knows, such as a card that a later version dropped.
-/// Such an entry reads as none, and `Unknown` keeps its text, so that the rest of the list and of the record stands; a
-/// validator can then drop it with a word. Any other fault fails the record as usual. It is written as an optional.
+/// Such an entry reads as none, and `Unknown` keeps the start of its text, so that the rest of the list and of the
+/// record stands; a validator can then drop it with a word. Any other fault fails the record as usual. It is written as
+/// an optional.
 template <class T>
 struct DroppableEntry : std::optional<T> {
     using std::optional<T>::optional;
@@ -89,19 +111,40 @@ void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
     try {
         entry.emplace(json.As<T>());
     } catch (const UnknownMemberError&) {
-        entry.Unknown = json.Dump();
+        entry.Unknown = detail::Shorten(json.Dump());
     }
 }
 
+/// In a forgiving document, an entry that does not read is left out with a word, and so is every entry after the
+/// first ForgivenListLength, which is more than any list of a save holds.
 template <class T>
 void ReadJson(const JsonValue& json, std::vector<T>& values)
 {
     values.clear();
-    for (const JsonValue& item : json.Items())
-        values.push_back(item.As<T>());
+    std::vector<JsonValue> items = json.Items();
+    if (json.IsForgiving() && std::ssize(items) > ForgivenListLength) {
+        json.NoteMend(fmt::format("dropped the {} entries of {} after the first {}",
+                                  std::ssize(items) - ForgivenListLength, json.Path(), ForgivenListLength));
+        items.resize(ForgivenListLength);
+    }
+    for (const JsonValue& item : items) {
+        if (!json.IsForgiving()) {
+            values.push_back(item.As<T>());
+            continue;
+        }
+        try {
+            values.push_back(item.As<T>());
+        } catch (const FormatError&) {
+            item.NoteMend(fmt::format("dropped {} {}, which does not read", item.Path(), detail::Shorten(item.Dump())));
+        }
+    }
 }
 
 /// See JsonOrigin for missing and unknown members. A std::optional field may be left out of content too.
+///
+/// In a forgiving document, a member that does not read keeps its value with a word. A member that names no member of
+/// its enumeration, though, leaves nothing known of what the record is: unless the record is the whole document, the
+/// record does not read either, so that the entry of a list that holds it is left out.
 template <DescribedRecord Record>
 void ReadJson(const JsonValue& json, Record& record)
 {
@@ -112,8 +155,23 @@ void ReadJson(const JsonValue& json, Record& record)
         const bool isRequired = isStrict && !detail::IsOptional<std::remove_reference_t<decltype(value)>>;
         const std::optional<JsonValue> member = isRequired ? json[field.name] : json.Find(field.name);
         foundCount += member.has_value();
-        if (member && (isStrict || !member->IsNull()))
+        if (!member || (!isStrict && member->IsNull()))
+            return;
+        if (!json.IsForgiving()) {
             ReadJson(*member, value);
+            return;
+        }
+        try {
+            auto read = value;
+            ReadJson(*member, read);
+            value = std::move(read);
+        } catch (const UnknownMemberError&) {
+            if (!json.IsRoot())
+                throw;
+            detail::NoteKept(*member, value);
+        } catch (const FormatError&) {
+            detail::NoteKept(*member, value);
+        }
     });
     if (!isStrict || foundCount == json.Members().size())
         return;
@@ -179,6 +237,14 @@ template <class T>
 T FromJson(std::string_view text, std::string source)
 {
     return JsonValue::Parse(text, std::move(source)).As<T>();
+}
+
+/// Keeps what reads, and says in `mends` what did not. Throws a FormatError that names `source` only for a text that is
+/// not JSON, or whose whole is not of the kind that T is written as, such as an object for a record.
+template <class T>
+T FromJsonKeepingWhatReads(std::string_view text, std::string source, std::vector<std::string>& mends)
+{
+    return JsonValue::ParseForgiving(text, std::move(source), mends).As<T>();
 }
 
 } // namespace zembrolt

@@ -20,6 +20,9 @@ struct PrefsState {
     std::filesystem::path Folder;
     PrefsValues Values;
     PrefsValues Submitted;
+    PrefsValues LastGood;
+    /// What the file held at the start, while it may still become the last good copy.
+    std::optional<PrefsValues> LastGoodCandidate;
     bool IsTouched = false;
     std::unique_ptr<PrefsWriter> Writer;
 };
@@ -64,6 +67,20 @@ void Prefs::DeleteAll()
     EditValues().clear();
 }
 
+std::string Prefs::GetLastGoodString(std::string_view key)
+{
+    const PrefsValues& lastGood = Process::Local<PrefsState>().LastGood;
+    const auto found = lastGood.find(key);
+    return found == lastGood.end() ? std::string() : found->second;
+}
+
+void Prefs::KeepLastGoodCopy()
+{
+    auto& state = Process::Local<PrefsState>();
+    if (state.Writer && state.LastGoodCandidate)
+        state.Writer->SubmitLastGoodCopy(*std::exchange(state.LastGoodCandidate, std::nullopt));
+}
+
 const std::filesystem::path& Prefs::Folder()
 {
     return Process::Local<PrefsState>().Folder;
@@ -83,10 +100,12 @@ void Prefs::Open(const std::filesystem::path& folder)
         return;
     state.Folder = folder;
     auto file = std::make_unique<PrefsFile>(folder);
-    const PrefsFile::Loaded loaded = file->Load();
+    PrefsFile::Loaded loaded = file->Load();
     state.Values = state.Submitted = loaded.Values;
-    state.Writer = std::make_unique<PrefsWriter>(
-        std::move(file), loaded.NeedsLastGoodCopy ? std::optional(loaded.Values) : std::nullopt);
+    state.LastGood = loaded.LastGood.value_or(PrefsValues());
+    if (loaded.CanRenewLastGoodCopy)
+        state.LastGoodCandidate = loaded.Values;
+    state.Writer = std::make_unique<PrefsWriter>(std::move(file));
     if (loaded.NeedsWrite)
         state.Writer->Submit(loaded.Values);
 }

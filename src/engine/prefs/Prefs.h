@@ -18,6 +18,13 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    /// What the copy from the last good start holds under the key; empty for a key that it lacks, or if there is no
+    /// such copy.
+    static std::string GetLastGoodString(std::string_view key);
+    /// Makes what the file held at this start the last good copy, if it was read and differs from the copy. The game
+    /// calls this once it has read all of it without fault; until then, the copy stays as it was.
+    static void KeepLastGoodCopy();
+
     /// The data folder; empty if there is none.
     static const std::filesystem::path& Folder();
 

@@ -94,19 +94,20 @@ PrefsFile::~PrefsFile()
 
 PrefsFile::Loaded PrefsFile::Load()
 {
+    std::optional<PrefsValues> lastGood = TryReadValues(_folder / LastGoodName);
     if (!Exists(_folder / FileName))
-        return {};
-    const std::optional<PrefsValues> lastGood = TryReadValues(_folder / LastGoodName);
+        return {.LastGood = std::move(lastGood)};
     try {
         PrefsValues values = ReadValues(_folder / FileName);
         _mustSetAside = false;
         const bool isCopyStale = values != lastGood;
-        return {.Values = std::move(values), .NeedsLastGoodCopy = isCopyStale};
+        return {.Values = std::move(values), .LastGood = std::move(lastGood), .CanRenewLastGoodCopy = isCopyStale};
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences are damaged ({}). They are set aside as {}, and {}.", error.what(),
                      FreeDamagedName().filename().string(),
                      lastGood ? "the copy from the last good start is used" : "the game starts afresh");
-        return {.Values = lastGood.value_or(PrefsValues()), .NeedsWrite = true};
+        PrefsValues values = lastGood.value_or(PrefsValues());
+        return {.Values = std::move(values), .NeedsWrite = true, .LastGood = std::move(lastGood)};
     }
 }
 

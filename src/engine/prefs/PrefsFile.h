@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zembrolt {
@@ -11,7 +12,7 @@ using PrefsValues = std::map<std::string, std::string, std::less<>>;
 /// The preferences' files in a data folder, which it keeps locked against other games for as long as it exists:
 ///
 ///     prefs.json              the present state
-///     prefs.last-good.json    what it held at the last start at which it could be read
+///     prefs.last-good.json    what it held at the last start at which the game could read all of it
 ///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
 ///
 /// One thread at a time may use it.
@@ -21,7 +22,10 @@ public:
     struct Loaded {
         PrefsValues Values;
         bool NeedsWrite = false;
-        bool NeedsLastGoodCopy = false;
+        /// What the last good copy holds, if it reads.
+        std::optional<PrefsValues> LastGood;
+        /// Whether the present file was read, and differs from that copy.
+        bool CanRenewLastGoodCopy = false;
     };
 
     /// Throws std::runtime_error if another game holds the folder. One that cannot be made or opened is no error

@@ -9,11 +9,7 @@ constexpr std::chrono::seconds RetryPeriod{1};
 
 } // namespace
 
-PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file, std::optional<PrefsValues> lastGood)
-    : _file(std::move(file)), _lastGood(lastGood ? std::make_shared<PrefsValues>(std::move(*lastGood)) : nullptr),
-      _thread([this] { Run(); })
-{
-}
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsFile> file) : _file(std::move(file)), _thread([this] { Run(); }) {}
 
 PrefsWriter::~PrefsWriter()
 {
@@ -32,6 +28,16 @@ void PrefsWriter::Submit(PrefsValues values)
     {
         const std::scoped_lock lock(_mutex);
         _pending = std::move(state);
+    }
+    _changed.notify_all();
+}
+
+void PrefsWriter::SubmitLastGoodCopy(PrefsValues values)
+{
+    auto copy = std::make_shared<const PrefsValues>(std::move(values));
+    {
+        const std::scoped_lock lock(_mutex);
+        _lastGood = std::move(copy);
     }
     _changed.notify_all();
 }

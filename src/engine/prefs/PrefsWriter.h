@@ -13,12 +13,12 @@ namespace zembrolt {
 /// fails is reported once and tried again every second until it succeeds.
 class PrefsWriter {
 public:
-    /// `lastGood` is written as the last good copy, if given.
-    PrefsWriter(std::unique_ptr<PrefsFile> file, std::optional<PrefsValues> lastGood);
+    explicit PrefsWriter(std::unique_ptr<PrefsFile> file);
     /// Makes one last try at whatever is left.
     ~PrefsWriter();
 
     void Submit(PrefsValues values);
+    void SubmitLastGoodCopy(PrefsValues values);
     /// Has whatever is left tried now, waits for that, and tells whether the newest state is on the disk.
     bool Flush();
 

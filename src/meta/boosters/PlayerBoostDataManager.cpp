@@ -3,6 +3,8 @@
 #include "core/utils/FindRow.h"
 #include "meta/boosters/BoosterTypeUtil.h"
 
+#include <map>
+
 namespace zembrolt {
 
 namespace {
@@ -10,44 +12,159 @@ namespace {
 /// Beyond any play, and low enough that counting on from it cannot overflow.
 constexpr int LargestCount = 1'000'000;
 
-/// What the card gives that attribute at its level, by the table: the last level up to it that names the attribute.
-/// At level 0, or for a card that the table no longer has, nothing.
-float AuthoredMultiplier(const PlayerBoosterServerDataContainer& table, const BoosterItemDataSaveFormat& item,
-                         BoostedAttributeType attributeType)
+/// The table's row of a card that it can grant, or null.
+const BoosterTypeData* FindCard(const PlayerBoosterServerDataContainer& table, const BoosterItemDataSaveFormat& item)
 {
     const BoosterTypeData* const card = FindRow(table.Cards, [&](const BoosterTypeData& row) {
         return row.BoosterCardName == item.BoosterCardName && row.BoosterCardType == item.BoosterCardType;
     });
-    if (!card)
-        return 1;
-    for (int level = std::min(item.Level, static_cast<int>(card->LevelData.size())); level > 0; --level) {
-        const BoosterLevelData* const row = card->FindLevel(level);
+    return card && !card->LevelData.empty() ? card : nullptr;
+}
+
+/// What the card gives that attribute at a level, as its level-ups leave it: the last level up to it that names the
+/// attribute. At level 0, nothing.
+float AuthoredMultiplier(const BoosterTypeData& card, int level, BoostedAttributeType attributeType)
+{
+    for (level = std::min(level, static_cast<int>(card.LevelData.size())); level > 0; --level) {
+        const BoosterLevelData* const row = card.FindLevel(level);
         if (const BoosterAttributeDataSafeFormat* const authored = row ? row->FindAttribute(attributeType) : nullptr)
             return authored->BoosterMultiplier;
     }
     return 1;
 }
 
+/// The copies that the level after this one takes; past the last level, what the last one took.
+int AuthoredRequirement(const BoosterTypeData& card, int level)
+{
+    for (int next = std::min(level + 1, static_cast<int>(card.LevelData.size())); next > 0; --next) {
+        if (const BoosterLevelData* const row = card.FindLevel(next))
+            return row->RequiredCardsCount;
+    }
+    return 0;
+}
+
+/// Every copy that went into the card: those that its levels took, and those that it holds. A card that the table
+/// cannot grant counts one copy a level.
+std::int64_t CollectedCopies(const BoosterItemDataSaveFormat& item, const BoosterTypeData* card)
+{
+    std::int64_t copies = item.AccumulatedAmount;
+    const int authoredLevels = card ? std::min(item.Level, static_cast<int>(card->LevelData.size())) : 0;
+    for (int level = 0; level < authoredLevels; ++level)
+        copies += AuthoredRequirement(*card, level);
+    return copies + std::int64_t{item.Level - authoredLevels} * (card ? AuthoredRequirement(*card, item.Level) : 1);
+}
+
+std::string Repeats(int count)
+{
+    return count == 1 ? "a repeat" : fmt::format("{} repeats", count);
+}
+
+std::string CardName(const BoosterItemDataSaveFormat& item)
+{
+    return fmt::format("{} {}", item.BoosterCardType, item.BoosterCardName);
+}
+
+/// One entry for each attribute, and one for each that the card boosts by its first level.
+void MendAttributes(BoosterItemDataSaveFormat& item, const BoosterTypeData* card, RecordRepairs& repairs)
+{
+    const std::string name = CardName(item);
+    auto& attributes = item.BoosterAttributesDataArray.BoosterAttributesData;
+    repairs.DropEach(attributes, [&](const auto& attribute) {
+        return attribute.Unknown.empty()
+                   ? std::string()
+                   : fmt::format("the attribute {} of {}, which the game does not know", attribute.Unknown, name);
+    });
+    std::map<BoostedAttributeType, int> counts;
+    std::vector<DroppableEntry<BoosterAttributeDataSafeFormat>> kept;
+    for (auto& attribute : attributes) {
+        if (!attribute || ++counts[attribute->BoostedAttributeType] == 1)
+            kept.push_back(std::move(attribute));
+    }
+    attributes = std::move(kept);
+    for (const auto& [type, count] : counts) {
+        if (count > 1)
+            repairs.Note(fmt::format("dropped {} of the {} multiplier of {}", Repeats(count - 1), type, name));
+    }
+    if (!card)
+        return;
+    for (const BoosterAttributeDataSafeFormat& authored : card->LevelData.front().BoosterAttributeData) {
+        if (!counts.contains(authored.BoostedAttributeType)) {
+            repairs.Note(fmt::format("gave {} back its {} multiplier", name, authored.BoostedAttributeType));
+            attributes.emplace_back(BoosterAttributeDataSafeFormat{
+                authored.BoostedAttributeType, AuthoredMultiplier(*card, item.Level, authored.BoostedAttributeType)});
+        }
+    }
+}
+
+/// A card's multipliers and the copies that it needs follow from its level, as its level-ups set them.
 void ValidateItem(BoosterItemDataSaveFormat& item, const PlayerBoosterServerDataContainer& table,
                   RecordRepairs& repairs)
 {
-    const std::string card = fmt::format("{} {}", item.BoosterCardType, item.BoosterCardName);
-    repairs.DropEach(item.BoosterAttributesDataArray.BoosterAttributesData, [&](const auto& attribute) {
-        return attribute.Unknown.empty()
-                   ? std::string()
-                   : fmt::format("the attribute {} of {}, which the game does not know", attribute.Unknown, card);
-    });
-    repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", card));
-    repairs.Clamp(item.MaxAmountLocal, 0, LargestCount, fmt::format("the copies that {} needs", card));
+    const std::string name = CardName(item);
+    const BoosterTypeData* const card = FindCard(table, item);
+    repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", name));
     // LevelUp does not count the copies, so it can leave a debt.
-    repairs.Clamp(item.AccumulatedAmount, -LargestCount, LargestCount, fmt::format("the copies of {}", card));
+    repairs.Clamp(item.AccumulatedAmount, -LargestCount, LargestCount, fmt::format("the copies of {}", name));
+    MendAttributes(item, card, repairs);
+    if (const int needed = card ? AuthoredRequirement(*card, item.Level) : item.MaxAmountLocal;
+        needed != item.MaxAmountLocal) {
+        repairs.Note(fmt::format("the copies that {} needs {} became {}", name, item.MaxAmountLocal, needed));
+        item.MaxAmountLocal = needed;
+    }
+    repairs.Clamp(item.MaxAmountLocal, 0, LargestCount, fmt::format("the copies that {} needs", name));
     for (auto& attribute : item.BoosterAttributesDataArray.BoosterAttributesData) {
-        if (!attribute || attribute->IsSound())
+        if (!attribute)
             continue;
-        const float authored = AuthoredMultiplier(table, item, attribute->BoostedAttributeType);
+        // A card that the table cannot grant keeps what it has, if that can be.
+        const float authored = card ? AuthoredMultiplier(*card, item.Level, attribute->BoostedAttributeType)
+                               : attribute->IsSound() ? attribute->BoosterMultiplier
+                                                      : 1;
+        if (authored == attribute->BoosterMultiplier)
+            continue;
         repairs.Note(fmt::format("the {} multiplier {} of {} became {}", attribute->BoostedAttributeType,
-                                 attribute->BoosterMultiplier, card, authored));
+                                 attribute->BoosterMultiplier, name, authored));
         attribute->BoosterMultiplier = authored;
+    }
+}
+
+/// Of a card stored more than once, the entry that holds the most that the player collected takes the place of the
+/// first.
+void KeepOneOfEachCard(std::vector<DroppableEntry<BoosterItemDataSaveFormat>>& items,
+                       const PlayerBoosterServerDataContainer& table, RecordRepairs& repairs)
+{
+    struct Kept {
+        std::size_t Index;
+        std::int64_t Copies;
+        int Repeats;
+    };
+    std::map<std::pair<BoosterCardName, BoosterCardType>, Kept> kept;
+    std::vector<DroppableEntry<BoosterItemDataSaveFormat>> ones;
+    for (auto& item : items) {
+        if (!item) {
+            ones.push_back(std::move(item));
+            continue;
+        }
+        const std::int64_t copies = CollectedCopies(*item, FindCard(table, *item));
+        const auto [entry, isFirst] =
+            kept.try_emplace({item->BoosterCardName, item->BoosterCardType}, Kept{ones.size(), copies, 0});
+        if (isFirst) {
+            ones.push_back(std::move(item));
+            continue;
+        }
+        ++entry->second.Repeats;
+        if (copies > entry->second.Copies) {
+            ones[entry->second.Index] = std::move(item);
+            entry->second.Copies = copies;
+        }
+    }
+    items = std::move(ones);
+    for (const auto& [card, entry] : kept) {
+        if (entry.Repeats > 0) {
+            const BoosterItemDataSaveFormat& item = *items[entry.Index];
+            repairs.Note(fmt::format("dropped {} of {}, keeping the one at level {} with {}/{} copies",
+                                     Repeats(entry.Repeats), CardName(item), item.Level, item.AccumulatedAmount,
+                                     item.MaxAmountLocal));
+        }
     }
 }
 
@@ -64,6 +181,7 @@ void Validate(PlayerBoostDataSaveFormat& record, const PlayerBoosterServerDataCo
         if (item)
             ValidateItem(*item, table, repairs);
     }
+    KeepOneOfEachCard(record.BoosterItemsData, table, repairs);
 }
 
 void SetNextRequirement(BoosterItemData& item, const BoosterTypeData& card)

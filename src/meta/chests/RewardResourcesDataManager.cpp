@@ -3,6 +3,7 @@
 #include "core/rewards/StringEnumParserBridge.h"
 #include "core/utils/FindRow.h"
 #include "core/utils/FlagText.h"
+#include "meta/rewards/ShopServerDataContainer.h"
 
 #include <charconv>
 
@@ -20,6 +21,9 @@ std::optional<RewardElementType> FindChest(std::string_view name)
     return std::nullopt;
 }
 
+/// Beyond any play: the most that a count of chests or tickets can hold.
+constexpr int LargestCount = std::numeric_limits<int>::max();
+
 /// A count that is no number counts as none; one beyond what can be stored, as the most that can.
 void MendCount(CustomKeyValuePair& entry, RecordRepairs& repairs)
 {
@@ -29,8 +33,8 @@ void MendCount(CustomKeyValuePair& entry, RecordRepairs& repairs)
     if (error == std::errc() && end == text.data() + text.size() && count >= 0)
         return;
     const bool isLarge = error == std::errc::result_out_of_range && !text.starts_with('-');
-    const std::string mended = std::to_string(isLarge ? std::numeric_limits<int>::max() : 0);
-    repairs.Note(fmt::format("the count of {} chests, {}, became {}", entry.Key, text, mended));
+    const std::string mended = std::to_string(isLarge ? LargestCount : 0);
+    repairs.Note(fmt::format("the count of {} chests, \"{:.60}\", became {}", entry.Key, text, mended));
     entry.Value = mended;
 }
 
@@ -38,7 +42,7 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
 {
     CustomKeyValuePair& slot = saved.HasUnclaimedChest;
     if (!FindChest(slot.Key)) {
-        repairs.Note(fmt::format("emptied the chest slot, which held {}", slot.Key));
+        repairs.Note(fmt::format("emptied the chest slot, which held {:.60}", slot.Key));
         slot = RewardResourcesDataSaveFormat().HasUnclaimedChest;
         saved.IsChestUnlockingInProcess = false;
         return;
@@ -47,7 +51,7 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
     try {
         isUnlocked = ParseFlag(slot.Value);
     } catch (const FormatError&) {
-        repairs.Note(fmt::format("the {} in the slot, unlocked {}, counts as not unlocked", slot.Key, slot.Value));
+        repairs.Note(fmt::format("the {} in the slot, unlocked {:.60}, counts as not unlocked", slot.Key, slot.Value));
     }
     // Its timer unlocks it when it is due.
     if (isUnlocked && saved.IsChestUnlockingInProcess)
@@ -55,36 +59,77 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
     slot.Value = FlagText(isUnlocked && !saved.IsChestUnlockingInProcess);
 }
 
-void Validate(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
+/// Of a chest type counted more than once, the largest count stays in the place of the first; none is counted twice.
+void KeepOneCountOfEachChest(std::vector<CustomKeyValuePair>& counts, RecordRepairs& repairs)
 {
-    if (saved.InvasionTickets < 0) {
-        repairs.Note(fmt::format("the tickets {} became 0", saved.InvasionTickets));
-        saved.InvasionTickets = 0;
+    struct Kept {
+        std::size_t Index;
+        int Repeats;
+    };
+    std::vector<std::pair<RewardElementType, Kept>> kept;
+    std::vector<CustomKeyValuePair> ones;
+    for (CustomKeyValuePair& entry : counts) {
+        const RewardElementType chestType = *FindChest(entry.Key);
+        const auto first = std::ranges::find(kept, chestType, &std::pair<RewardElementType, Kept>::first);
+        if (first == kept.end()) {
+            kept.push_back({chestType, {ones.size(), 0}});
+            ones.push_back(std::move(entry));
+            continue;
+        }
+        ++first->second.Repeats;
+        std::string& count = ones[first->second.Index].Value;
+        if (std::stoi(entry.Value) > std::stoi(count))
+            count = entry.Value;
     }
-    std::vector<RewardElementType> kept;
+    counts = std::move(ones);
+    for (const auto& [chestType, entry] : kept) {
+        if (entry.Repeats > 0)
+            repairs.Note(fmt::format("dropped {} of the count of {} chests, keeping the largest, {}",
+                                     entry.Repeats == 1 ? "a repeat" : fmt::format("{} repeats", entry.Repeats),
+                                     chestType, counts[entry.Index].Value));
+    }
+}
+
+/// The game sets the date only when an unlock starts, to no further ahead than the longest unlock of the table.
+void MendUnlockFinishDate(std::int64_t& ticks, const ShopServerDataContainer& shop, RecordRepairs& repairs)
+{
+    int longest = 0;
+    for (const ChestsRewardData& chest : shop.ChestsGroupData.RewardElementData)
+        longest = std::max(longest, chest.UnlockingMinuets);
+    const DateTime now = DateTime::Now();
+    // A chest that was unlocking then is due at once.
+    if (ticks < 0) {
+        repairs.Note(fmt::format("the unlock finish date, {} ticks, became now", ticks));
+        ticks = now.Ticks();
+    } else if (const std::int64_t latest = (now + std::chrono::minutes(longest)).Ticks(); ticks > latest) {
+        repairs.Note(fmt::format("the unlock finish date, {} ticks, became {} minutes from now", ticks, longest));
+        ticks = latest;
+    }
+}
+
+void Validate(RewardResourcesDataSaveFormat& saved, const ShopServerDataContainer& shop, RecordRepairs& repairs)
+{
+    if (Currency& tickets = saved.InvasionTickets; tickets < 0 || tickets > LargestCount) {
+        const Currency mended = tickets < 0 ? 0 : LargestCount;
+        repairs.Note(fmt::format("the tickets {:.60} became {}", tickets.ToString(), mended));
+        tickets = mended;
+    }
     repairs.DropEach(saved.ClaimedDailyDeals, [&](const CustomKeyValuePair& entry) -> std::string {
-        const std::optional<RewardElementType> chestType = FindChest(entry.Key);
-        if (!chestType)
-            return fmt::format("the count of {}, which is no chest", entry.Key);
-        if (std::ranges::count(kept, *chestType) > 0)
-            return fmt::format("the second count of {} chests", entry.Key);
-        kept.push_back(*chestType);
-        return {};
+        return FindChest(entry.Key) ? "" : fmt::format("the count of {:.60}, which is no chest", entry.Key);
     });
     for (CustomKeyValuePair& entry : saved.ClaimedDailyDeals)
         MendCount(entry, repairs);
+    KeepOneCountOfEachChest(saved.ClaimedDailyDeals, repairs);
     MendSlot(saved, repairs);
-    // A chest that was unlocking then is due at once.
-    if (saved.ChestUnlockFinishDate < 0 || saved.ChestUnlockFinishDate > DateTime::MaxTicks) {
-        repairs.Note(fmt::format("the unlock finish date, {} ticks, became now", saved.ChestUnlockFinishDate));
-        saved.ChestUnlockFinishDate = DateTime::Now().Ticks();
-    }
+    MendUnlockFinishDate(saved.ChestUnlockFinishDate, shop, repairs);
 }
 
 } // namespace
 
-RewardResourcesDataManager::RewardResourcesDataManager(IDataManager& dataManager)
-    : BaseDataManager(dataManager, "RewardResourcesDataManager", Validate)
+RewardResourcesDataManager::RewardResourcesDataManager(IDataManager& dataManager, const ShopServerDataContainer& shop)
+    : BaseDataManager(
+          dataManager, "RewardResourcesDataManager",
+          [&shop](RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs) { Validate(saved, shop, repairs); })
 {
 }
 

@@ -5,11 +5,14 @@
 
 namespace zembrolt {
 
+struct ShopServerDataContainer;
+
 /// Keeps the record of chests and tickets, and saves every change to it.
 class RewardResourcesDataManager final : public BaseDataManager<RewardResourcesData, RewardResourcesDataSaveFormat>,
                                          public IRewardResourcesDataManager {
 public:
-    explicit RewardResourcesDataManager(IDataManager& dataManager);
+    /// The shop's table says how long an unlock can take.
+    RewardResourcesDataManager(IDataManager& dataManager, const ShopServerDataContainer& shop);
 
     ISafeAction<>& OnChestItemClaimed() const override { return _onChestItemClaimed; }
 

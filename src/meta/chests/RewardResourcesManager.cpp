@@ -17,7 +17,8 @@ RewardResourcesManager::RewardResourcesManager(IDataManager& dataManager, ISound
                                                const ShopServerDataContainer& shopServerDataContainer)
     : _soundManager(soundManager), _popupManager(popupManager), _rewardsClaimManager(rewardsClaimManager),
       _battleProcessManager(battleProcessManager), _rewardElementVisualData(rewardElementVisualData),
-      _shopServerDataContainer(shopServerDataContainer), _rewardResourcesDataManager(dataManager),
+      _shopServerDataContainer(shopServerDataContainer),
+      _rewardResourcesDataManager(dataManager, shopServerDataContainer),
       _timerLocal([this] { return _rewardResourcesDataManager.Data().ChestUnlockFinishDate; },
                   [this] { OnUnlockTimePassed(); })
 {

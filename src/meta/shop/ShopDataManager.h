@@ -15,7 +15,8 @@ public:
 };
 
 /// Keeps the record of the daily deals, and brings them all back at the first tick of a later local day. A clock
-/// that is set back brings nothing back until it has passed the day of the last reset again.
+/// that is set back brings nothing back until it has passed the day of the last reset again; at a start, though, a
+/// reset on a day ahead of the clock's counts as one made now.
 class ShopDataManager final : public BaseDataManager<ShopData, ShopDataSaveFormat>, public IShopDataManager {
 public:
     ShopDataManager(IDataManager& dataManager, const ShopServerDataContainer& shopServerDataContainer);

@@ -31,7 +31,10 @@ std::string PeekSavedLanguage()
     try {
         const UserData store(Prefs::GetString(DataManager::UserDataPrefsName));
         const std::string record = store.GetValue(DeviceSettingsDataManager::StorageKey);
-        return record.empty() ? "" : FromJson<DeviceSettingsDataSaveFormat>(record, "device settings").Language;
+        if (record.empty())
+            return {};
+        std::vector<std::string> unheeded;
+        return FromJsonKeepingWhatReads<DeviceSettingsDataSaveFormat>(record, "device settings", unheeded).Language;
     } catch (const FormatError&) {
         return {};
     }

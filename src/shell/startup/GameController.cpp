@@ -2,6 +2,7 @@
 
 #include "battle/sound_tables/CustomSoundManager.h"
 #include "core/commands/Commands.h"
+#include "core/save/CommonHoldmark.h"
 #include "engine/base/Process.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
@@ -110,6 +111,7 @@ bool GameController::TryCreateManagers()
     try {
         _managers = std::make_unique<GameManagers>(*_scene, *_tables, _internetConnectionManager, _isGameStarted);
         failures = 0;
+        CommonHoldmark::ConfirmGoodStart();
     } catch (const std::exception& error) {
         Log::Error("{}", DescribeError(error));
         ++failures;

@@ -12,12 +12,20 @@
 #include "shell/startup/GameSceneReferenceHolder.h"
 
 namespace zembrolt {
+namespace {
+
+std::vector<std::string> Languages()
+{
+    return {"English", "Spanish", "Russian"};
+}
+
+} // namespace
 
 // clang-format off
 GameManagers::GameManagers(const GameScene& scene, const AuthoredTables& tables, InternetConnectionManager& onlineCheck,
                            IUpdatingValue<bool>& isGameStarted)
     : InstallParsers([] { StringEnumParserBridge::Init(BattleTypeUtil::Parse, RewardTypeUtil::Parse); }),
-      DeviceSettings(Store),
+      DeviceSettings(Store, Languages()),
       RemoteConfig(GameSceneReferenceHolder::RemoteConfigManager()),
       FillWarriorPool([&] { scene.WarriorPool.Init(); }),
       Popups(scene.Sound, PopupRules, scene.TemporaryPopupContainer),
@@ -33,7 +41,7 @@ GameManagers::GameManagers(const GameScene& scene, const AuthoredTables& tables,
                    tables.CurrencyVisuals, [this](auto& element) { Chests.ClaimRewardElement(element); }),
       Progress(Store, scene.Sound, tables.Levels),
       DevTools(Popups, scene.Sound, Currencies, Progress),
-      Language(DeviceSettings, {"English", "Spanish", "Russian"}),
+      Language(DeviceSettings, Languages()),
       Support(scene.Sound, Popups, Vibration, DevTools, Language, GameSceneReferenceHolder::IsQaModeActive()),
       Locations(scene.Loader, isGameStarted,
                 std::bind_front(&GameSceneController::GetAndInitCurrentLocation, &scene.LocationKeeper),

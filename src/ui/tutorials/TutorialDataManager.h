@@ -6,8 +6,17 @@
 
 namespace zembrolt {
 
+/// A completed step's name, as saves hold it. A step written as its number, as by another writer, reads as its name;
+/// a name that this version lacks is kept, for the version that taught it.
+struct CompletedStepName : std::string {
+    CompletedStepName() = default;
+    CompletedStepName(std::string_view name) : std::string(name) {}
+};
+void ReadJson(const JsonValue& json, CompletedStepName& name);
+void WriteJson(JsonWriter& writer, const CompletedStepName& name);
+
 struct TutorialDataSaveFormat {
-    std::vector<std::string> CompletedSteps;
+    std::vector<CompletedStepName> CompletedSteps;
     bool IsSkipTutorialsPopupShown = false;
 };
 BOOST_DESCRIBE_STRUCT(TutorialDataSaveFormat, (), (CompletedSteps, IsSkipTutorialsPopupShown))
@@ -17,10 +26,14 @@ struct TutorialData {
     TutorialData() = default;
     explicit TutorialData(std::vector<std::string> completedSteps) : CompletedSteps(std::move(completedSteps)) {}
     explicit TutorialData(const TutorialDataSaveFormat& data)
-        : CompletedSteps(data.CompletedSteps), IsSkipTutorialsPopupShownLocal(data.IsSkipTutorialsPopupShown)
+        : CompletedSteps(data.CompletedSteps.begin(), data.CompletedSteps.end()),
+          IsSkipTutorialsPopupShownLocal(data.IsSkipTutorialsPopupShown)
     {
     }
-    operator TutorialDataSaveFormat() const { return {CompletedSteps, IsSkipTutorialsPopupShownLocal.Value()}; }
+    operator TutorialDataSaveFormat() const
+    {
+        return {{CompletedSteps.begin(), CompletedSteps.end()}, IsSkipTutorialsPopupShownLocal.Value()};
+    }
 
     IUpdatingValue<bool>& IsSkipTutorialsPopupShown() const { return IsSkipTutorialsPopupShownLocal; }
 

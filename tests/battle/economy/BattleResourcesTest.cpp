@@ -1,4 +1,5 @@
 #include "battle/economy/EconomyTest.h"
+#include "core/save/CommonHoldmark.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Device.h"
 
@@ -7,10 +8,15 @@ namespace {
 
 using enum CultureType;
 using enum WarriorType;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Lt;
+using testing::SizeIs;
 
 const std::string Record = "BattleResourcesDataManager";
+const std::string Player = "PlayerBattleDataManager";
 
 /// The text with the first `from` in it changed to `to`.
 std::string Replaced(std::string text, std::string_view from, std::string_view to)
@@ -36,6 +42,56 @@ protected:
     {
         for (int i = 0; i < steps; ++i)
             Resources().SetWarriorNextLevel(warrior, culture);
+    }
+
+    std::string Current(const std::string& record)
+    {
+        if (record == Player)
+            return ToJson(PlayerDataSaveFormat(_game->Player.PlayerBattleDataManager().Data()));
+        if (record == "EnemyBattleDataManager")
+            return ToJson(EnemyBattleDataSaveFormat(_game->Enemy.EnemyBattleDataManager().Data()));
+        if (record == "BattleProcessDataManager")
+            return ToJson(BattleProcessDataSaveFormat(_game->Process.DataManager().Data()));
+        if (record == "UserUserProgressDataManager")
+            return ToJson(UserProgressDataSaveFormat(_game->Progress.DataManager().Data()));
+        return ToJson(BattleResourcesDataSaveFormat(Data()));
+    }
+
+    /// A stored record with `From` changed to `To`, and the same with `Mended` in its place.
+    struct Damage {
+        std::string Record;
+        std::string From;
+        std::string To;
+        std::string Mended;
+        /// What the one warning says, or empty for a record that reads as it is.
+        std::string Change;
+    };
+
+    /// Each damage keeps the rest of the record, names its mend in one warning and saves it once, so that the next
+    /// start finds nothing to mend. The damaged text is kept aside.
+    void ExpectMends(const std::vector<Damage>& damages)
+    {
+        for (const auto& [record, from, to, mended, change] : damages) {
+            SCOPED_TRACE(to.substr(0, 200));
+            const std::string sound = Stored(record);
+            ASSERT_THAT(sound, HasSubstr(from));
+            const auto with = [&](const std::string& text) { return Replaced(sound, from, text); };
+            Prefs::DeleteKey(record + "Damaged");
+            RestartWith(record, with(to));
+            EXPECT_EQ(Current(record), with(mended));
+            if (change.empty()) {
+                EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
+            } else {
+                EXPECT_THAT(_log.Lines(LogLevel::Warning), ElementsAre(AllOf(HasSubstr(change), SizeIs(Lt(2000)))));
+                _log.TakeWarnings("");
+                EXPECT_EQ(Stored(record), with(mended));
+                EXPECT_EQ(Prefs::GetString(record + "Damaged"), with(to).substr(0, CommonHoldmark::LongestKeptText));
+            }
+            Restart();
+            EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
+            EXPECT_EQ(Current(record), with(mended));
+            RestartWith(record, sound);
+        }
     }
 };
 
@@ -185,22 +241,17 @@ TEST_F(BattleResourcesTest, ThePopupsOpenUpWithWinsOrTheirTutorialSteps)
     EXPECT_FALSE(Resources().IsResourcesPopupAvailable());
 }
 
-TEST_F(BattleResourcesTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
+TEST_F(BattleResourcesTest, ARecordThatIsNoObjectGivesWayToANewPlayers)
 {
-    const std::tuple<std::string, const char*, const char*> damages[] = {
-        {"PlayerBattleDataManager", R"("CultureType":0)", R"("CultureType":true)"},
-        {"EnemyBattleDataManager", R"("WaveDifficulty":0)", R"("WaveDifficulty":9)"},
-        {"BattleProcessDataManager", R"("IsPremiumActive":false)", R"("IsPremiumActive":0)"},
-        {"UserUserProgressDataManager", R"("Level":0)", R"("Level":0.5)"},
-        {Record, R"("SelectedWarriors":)", R"("SelectedWarriors":7,"Unread":)"},
-    };
-    for (const auto& [record, from, to] : damages) {
-        SCOPED_TRACE(to);
+    for (const std::string record : {"PlayerBattleDataManager", "EnemyBattleDataManager", "BattleProcessDataManager",
+                                     "UserUserProgressDataManager", Record.c_str()}) {
+        SCOPED_TRACE(record);
         const std::string sound = Stored(record);
-        const std::string damaged = StoredWith(record, from, to);
-        RestartWith(record, damaged);
+        const std::string cut = sound.substr(0, sound.size() / 2);
+        Prefs::DeleteKey(record + "Damaged");
+        RestartWith(record, cut);
         EXPECT_EQ(_log.TakeErrors(""), 1);
-        EXPECT_EQ(Prefs::GetString(record + "Damaged"), damaged);
+        EXPECT_EQ(Prefs::GetString(record + "Damaged"), cut);
         EXPECT_EQ(_game->Player.CurrentCulture(), StoneAge);
         EXPECT_EQ(Data().SelectedWarriors.size(), 1u);
         EXPECT_FLOAT_EQ(Resources().GeneratingTimer(), 5);
@@ -208,40 +259,12 @@ TEST_F(BattleResourcesTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
     }
 }
 
-TEST_F(BattleResourcesTest, OneBadValueOrSquadMemberCostsOnlyItself)
+TEST_F(BattleResourcesTest, OneBadValueCostsOnlyItself)
 {
-    Buy(3, Swordsman, StoneAge);
-    Resources().DataManager().AddSelectedType(UniverseType::UniverseN1, StoneAge, Archer);
-    Resources().UpdateEnergyPerSecond();
     _game->Enemy.OnBattleComplete(true);
-    const std::string upgraded = ToJson(Data().GetWarriorData(Swordsman, StoneAge)->BattlefieldWarriorData);
     const std::string finish = R"("PremiumFeatureFinishDate":)" +
                                ToJson(_game->Process.DataManager().Data().PremiumFeatureFinishDate().Ticks());
-    const std::string archer = R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})";
-    const auto current = [&](const std::string& record) {
-        if (record == "PlayerBattleDataManager")
-            return ToJson(PlayerDataSaveFormat(_game->Player.PlayerBattleDataManager().Data()));
-        if (record == "EnemyBattleDataManager")
-            return ToJson(EnemyBattleDataSaveFormat(_game->Enemy.EnemyBattleDataManager().Data()));
-        if (record == "BattleProcessDataManager")
-            return ToJson(BattleProcessDataSaveFormat(_game->Process.DataManager().Data()));
-        if (record == "UserUserProgressDataManager")
-            return ToJson(UserProgressDataSaveFormat(_game->Progress.DataManager().Data()));
-        return ToJson(BattleResourcesDataSaveFormat(Data()));
-    };
-
-    struct Damage {
-        std::string Record;
-        std::string From;
-        std::string To;
-        std::string Mended;
-        const char* Change;
-    };
-    const Damage damages[] = {
-        {"PlayerBattleDataManager", R"("CultureType":0)", R"("CultureType":6)", R"("CultureType":0)",
-         "the culture NeolithicAge, which is not of UniverseN1, became StoneAge"},
-        {"PlayerBattleDataManager", R"("UniverseType":0)", R"("UniverseType":2)", R"("UniverseType":0)",
-         "the universe UniverseN3, which has no cultures, became UniverseN1 of StoneAge"},
+    ExpectMends({
         {"EnemyBattleDataManager", R"("WaveIndex":1)", R"("WaveIndex":-1)", R"("WaveIndex":0)",
          "the wave index -1 became 0"},
         {"EnemyBattleDataManager", R"("PlayerWinCount":1)", R"("PlayerWinCount":2147483647)",
@@ -253,46 +276,140 @@ TEST_F(BattleResourcesTest, OneBadValueOrSquadMemberCostsOnlyItself)
         {"UserUserProgressDataManager", R"("Level":0)", R"("Level":-1)", R"("Level":0)", "the level -1 became 0"},
         {"UserUserProgressDataManager", R"("ArchiveProgress":0)", R"("ArchiveProgress":-5)", R"("ArchiveProgress":0)",
          "the pending experience -5 became 0"},
-        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":2,"CultureType":0,"IsAllie":true})", "",
-         "dropped the squad's StoneAge Guardian, which the player has not unlocked"},
-        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":false})", "",
-         "dropped the squad's StoneAge Archer, which the player has not unlocked"},
-        {Record, archer, R"(,{"UniverseType":1,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})", "",
-         "dropped the squad's StoneAge Archer, whose culture is not of UniverseN2"},
-        {Record, R"("UpgradingStage":3)", R"("UpgradingStage":5)", R"("UpgradingStage":4)",
-         "the stage of the StoneAge Swordsman 5 became 4"},
+    });
+}
+
+// Levelling up into a culture needs the player to have evolved into it, so the warriors show how far he has come.
+TEST_F(BattleResourcesTest, APlaceThatDoesNotReadIsFoundFromTheWarriors)
+{
+    Buy(4, Swordsman, StoneAge);
+    _game->Player.EvolveCulture();
+    _game->Player.TravelToNextUniverse();
+    Buy(4, Swordsman, NeolithicAge);
+    _game->Player.EvolveCulture();
+    const std::string place = R"({"UniverseType":1,"CultureType":7})";
+    const std::string found = "became BronzeAge, the latest of the player's warriors";
+    ExpectMends({
+        {Player, R"("CultureType":7)", R"("CultureType":99)", R"("CultureType":7)",
+         "CultureType 99 became its default; the culture " + found},
+        {Player, R"("CultureType":7)", R"("CultureType":"Klingon")", R"("CultureType":7)", "the culture " + found},
+        {Player, R"(,"CultureType":7)", "", R"(,"CultureType":7)", "the culture " + found},
+        {Player, R"("CultureType":7)", R"("CultureType":0)", R"("CultureType":7)",
+         "the culture StoneAge, which is not of UniverseN2, " + found},
+        {Player, place, R"({"UniverseType":[1],"CultureType":{}})", place,
+         "the universe and the culture became UniverseN2 BronzeAge, the latest of the player's warriors"},
+        {Player, R"("UniverseType":1)", R"("UniverseType":true)", R"("UniverseType":1)",
+         "the universe became UniverseN2, that of BronzeAge"},
+        {Player, R"("UniverseType":1)", R"("UniverseType":2)", R"("UniverseType":1)",
+         "the universe UniverseN3, which has no cultures, became UniverseN2 of BronzeAge"},
+        {Player, R"("CultureType":7)", R"("CultureType":7.0)", R"("CultureType":7)", ""},
+    });
+    EXPECT_EQ(_game->Player.CurrentCulture(), BronzeAge);
+}
+
+TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself)
+{
+    Buy(3, Swordsman, StoneAge);
+    Resources().DataManager().AddSelectedType(UniverseType::UniverseN1, StoneAge, Archer);
+    Resources().UpdateEnergyPerSecond();
+    Resources().UpdateCastleHealth();
+    const std::string sound = Stored(Record);
+    const auto army = [&] { return JsonValue::Parse(sound, Record).As<BattleResourcesDataSaveFormat>(); };
+    const std::string archer = R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})";
+    const WarriorResourceData archerRecord = army().WarriorResourcesData[1];
+
+    BattleResourcesDataSaveFormat twice = army();
+    twice.WarriorResourcesData.insert(
+        twice.WarriorResourcesData.begin(),
+        {{StoneAge, Swordsman, _warriors.Universes[0].WarriorsData[0].WarriorElementData}, {4, 1}});
+    twice.WarriorResourcesData.push_back(archerRecord);
+    BattleResourcesDataSaveFormat crowded = army();
+    BattleResourcesDataSaveFormat six = army();
+    for (const CultureType culture : {FarmAge, SpartanAge}) {
+        for (const WarriorType warrior : {Swordsman, Archer, Guardian}) {
+            const WarriorResourceData record{
+                {culture, warrior, _warriors.GetWarriorElementData(UniverseType::UniverseN1, culture, warrior)},
+                {4, 0}};
+            crowded.WarriorResourcesData.push_back(record);
+            six.WarriorResourcesData.push_back(record);
+            crowded.SelectedWarriors.push_back({UniverseType::UniverseN1, culture, warrior, true});
+            if (six.SelectedWarriors.size() < BattleResourcesData::SquadCapacity)
+                six.SelectedWarriors.push_back({UniverseType::UniverseN1, culture, warrior, true});
+        }
+    }
+    BattleResourcesDataSaveFormat huge = army();
+    huge.WarriorResourcesData.resize(ForgivenListLength + 1, archerRecord);
+    huge.SelectedWarriors.resize(ForgivenListLength + 1, huge.SelectedWarriors[0]);
+    BattleResourcesDataSaveFormat few = army();
+    few.SelectedWarriors.resize(1);
+    BattleResourcesDataSaveFormat beyondTop = army();
+    beyondTop.WarriorResourcesData[0].UpgradingStageData.UpgradingStage = 5;
+    BattleResourcesDataSaveFormat levelledUp = army();
+    levelledUp.WarriorResourcesData[0].UpgradingStageData.UpgradingStage = 4;
+    levelledUp.WarriorResourcesData.push_back(
+        {{FarmAge, Swordsman, _warriors.GetWarriorElementData(UniverseType::UniverseN1, FarmAge, Swordsman)}, {4, 0}});
+
+    const std::string rebuilt = "the figures of the StoneAge Swordsman, which cannot be, became those of its stage 3";
+    ExpectMends({
+        // A member that does not read and one that cannot be are alike.
+        {Record, R"("UpgradingStage":3)", R"("UpgradingStage":3.0)", R"("UpgradingStage":3)", ""},
+        {Record, R"("Health":28)", R"("Health":"NaN")", R"("Health":28)", rebuilt},
+        {Record, R"("Damage":14)", R"("Damage":null)", R"("Damage":14)", rebuilt},
+        {Record, R"("Defence":19)", R"("Defence":1e30)", R"("Defence":19)", rebuilt},
+        {Record, R"("Speed":1)", R"("Speed":-1)", R"("Speed":1)", rebuilt},
+        {Record, R"("KillRewardCost":1)", R"("KillRewardCost":1e10)", R"("KillRewardCost":1)", rebuilt},
+        {Record, R"("UpgradingStage":3)", R"("UpgradingStage":"3")", R"("UpgradingStage":3)",
+         "the stage of the StoneAge Swordsman 0 became 3, as its figures and unlocks show"},
+        {Record, sound, ToJson(beyondTop), ToJson(levelledUp),
+         "the stage of the StoneAge Swordsman 5 became 4; unlocked the FarmAge Swordsman again, which the StoneAge "
+         "Swordsman had unlocked"},
         {Record, R"("UpgradingStage":0)", R"("UpgradingStage":-1)", R"("UpgradingStage":0)",
          "the stage of the StoneAge Archer -1 became 0"},
         {Record, R"("UpgradingStageCost":4)", R"("UpgradingStageCost":-4)", R"("UpgradingStageCost":4)",
          "the price of a step of the StoneAge Swordsman, -4, became 4"},
-        {Record, upgraded, Replaced(upgraded, R"("Defence":)", R"("Defence":3.4e38,"Unread":)"),
-         ToJson(_warriors.Universes[0].WarriorsData[0]),
-         "the figures of the StoneAge Swordsman, which cannot fight, became those of the table"},
-        // Each part of a pair on its own, as it was on entering the culture.
-        {Record, R"({"Key":"0.23")", R"({"Key":"nan")", R"({"Key":"0.2")", "the energy rate nan became 0.2"},
-        {Record, R"("CastleHealthData":{"Key":"10","Value":"6")", R"("CastleHealthData":{"Key":"10","Value":"-6")",
-         R"("CastleHealthData":{"Key":"10","Value":"6")", "the price of the next castle health -6 became 6"},
+        {Record, R"("UpgradingStageCost":4)", R"("UpgradingStageCost":"4")", R"("UpgradingStageCost":4)",
+         "the price of a step of the StoneAge Swordsman, 0, became 4"},
+        {Record, R"("UpgradingStageCost":4)", R"("UpgradingStageCost":1e30)", R"("UpgradingStageCost":4)",
+         "the price of a step of the StoneAge Swordsman, 1e+30, became 4"},
+        // What a step unlocked stays unlocked when its record is lost.
+        {Record, R"("CultureType":0,"WarriorType":1)", R"("CultureType":40,"WarriorType":1)",
+         R"("CultureType":0,"WarriorType":1)",
+         "unlocked the StoneAge Archer again, which the StoneAge Swordsman had unlocked"},
+        {Record, sound, ToJson(twice), sound,
+         "dropped a copy of the StoneAge Swordsman, at stage 1; dropped a copy of the StoneAge Archer, at stage 0"},
+        {Record, sound, ToJson(huge), sound, "and 1993 more"},
+        // The squad.
+        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":7,"CultureType":0,"IsAllie":true})", "",
+         "dropped SelectedWarriors[1]"},
+        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":2,"CultureType":0,"IsAllie":true})", "",
+         "dropped the squad's StoneAge Guardian, which the player has not unlocked"},
+        {Record, archer, archer + archer + archer, archer, "dropped the squad's StoneAge Archer, who is in it already"},
+        {Record, sound, ToJson(crowded), ToJson(six),
+         "dropped the squad's SpartanAge Archer, beyond the 6 that it holds; dropped the squad's SpartanAge Guardian"},
+        {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":1,"CultureType":0,"IsAllie":false})", archer,
+         "the squad's StoneAge Archer, an enemy, became the player's own"},
+        {Record, archer, R"(,{"UniverseType":1,"WarriorUnitType":1,"CultureType":0,"IsAllie":true})", archer,
+         "the squad's StoneAge Archer, of UniverseN2, became of UniverseN1"},
+        {Record, sound, Replaced(sound, "\"SelectedWarriors\":[", "\"SelectedWarriors\":7,\"Unread\":["), ToJson(few),
+         "SelectedWarriors 7 became its default"},
+        // A pair mends as one step of its table: the step that its sound part shows.
+        {Record, R"({"Key":"0.23")", R"({"Key":"1e30")", R"({"Key":"0.23")",
+         R"(the energy rate "1e30" at the price "8" became 0.23 at 8)"},
+        {Record, R"({"Key":"0.23")", R"({"Key":"nan")", R"({"Key":"0.23")",
+         R"(the energy rate "nan" at the price "8" became 0.23 at 8)"},
+        {Record, R"("0.23","Value":"8")", R"("0.23","Value":"-8")", R"("0.23","Value":"8")",
+         R"(the energy rate "0.23" at the price "-8" became 0.23 at 8)"},
+        {Record, R"({"Key":"0.23","Value":"8"})", R"({"Key":"","Value":1e30})", R"({"Key":"0.2","Value":"6"})",
+         R"(EnergyPerSecondData.Value 1e+30 became ""; the energy rate "" at the price "" became 0.2 at 6)"},
+        {Record, R"({"Key":"12.5")", R"({"Key":"1e30")", R"({"Key":"12.5")",
+         R"(the castle health "1e30" at the price "8" became 12.5 at 8)"},
+        {Record, R"("12.5","Value":"8")", R"("12.5","Value":"1e30")", R"("12.5","Value":"8")",
+         R"(the castle health "12.5" at the price "1e30" became 12.5 at 8)"},
+        {Record, R"("EnergyLimitation":8)", R"("EnergyLimitation":2147483647)", R"("EnergyLimitation":8)",
+         "the energy limit 2147483647 became 8"},
         {Record, R"("EnergyLimitation":8)", R"("EnergyLimitation":0)", R"("EnergyLimitation":8)",
          "the energy limit 0 became 8"},
-    };
-    for (const auto& [record, from, to, mended, change] : damages) {
-        SCOPED_TRACE(to);
-        const std::string sound = Stored(record);
-        ASSERT_THAT(sound, HasSubstr(from));
-        const auto with = [&](const std::string& text) { return Replaced(sound, from, text); };
-        RestartWith(record, with(to));
-        EXPECT_EQ(_log.TakeWarnings(change), 1);
-        EXPECT_EQ(current(record), with(mended));
-        EXPECT_EQ(Prefs::GetString(record + "Damaged"), with(to));
-        RestartWith(record, sound);
-    }
-
-    // The game can stop between emptying the squad and choosing anew; the start chooses the first Swordsman again.
-    RestartWith(Record, StoredWith(Record, R"("SelectedWarriors":[)", R"("SelectedWarriors":[],"Unread":[)"));
-    EXPECT_THAT(Data().SelectedWarriors,
-                ElementsAre(WarriorUnitData{UniverseType::UniverseN1, StoneAge, Swordsman, true}));
-    EXPECT_EQ(StageOf(Swordsman, StoneAge), 3);
-    EXPECT_EQ(StageOf(Archer, StoneAge), 0);
+    });
 }
 
 TEST_F(BattleResourcesTest, TheGamesOwnTablesLoad)

@@ -30,7 +30,7 @@ protected:
     }
 
     DataManager _store;
-    DeviceSettingsDataManager _settings{_store};
+    DeviceSettingsDataManager _settings{_store, {"English"}};
     CustomSoundManager& _sound = Scene::Root().AddChild("sound").Add<CustomSoundManager>();
     bool _isBattleOngoing = false;
 };

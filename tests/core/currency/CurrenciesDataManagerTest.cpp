@@ -64,45 +64,62 @@ TEST_F(CurrenciesDataManagerTest, BattleCoinsAddUpAndAreNeverSaved)
     EXPECT_EQ(_log.Take(LogLevel::Info, "SaveData"), 0);
 }
 
-TEST_F(CurrenciesDataManagerTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
+TEST_F(CurrenciesDataManagerTest, AMissingItemOrADebtOrAnyOtherFaultCostsOnlyItselfAndTheMendHolds)
 {
-    for (const std::string text :
-         {R"({"CurrencyDataItems":[]})", R"({"CurrencyDataItems":[{"ProgressType":1},{"ProgressType":7}]})",
-          R"({"CurrencyDataItems":[{"ProgressType":1,"Currency":"many"}]})",
-          R"({"CurrencyDataItems":[{"ProgressType":1,"CurrencyEarned":"1E999999999"}]})"}) {
-        _store.SetDataValue(Key, text, true);
-        const CurrenciesDataManager manager(_store);
-        EXPECT_EQ(_log.TakeErrors(""), 1) << text;
-        EXPECT_EQ(Balance(manager, SoftCurrency), 50);
-        EXPECT_EQ(CommonHoldmark::GetString("CurrenciesDataManagerDamaged"), text);
-    }
-}
-
-TEST_F(CurrenciesDataManagerTest, AMissingItemOrADebtCostsOnlyItself)
-{
+    const std::string coins = R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"70"})";
+    const std::string diamonds = R"({"ProgressType":0,"Currency":"4","CurrencyEarned":"4"})";
+    std::string huge;
+    for (int item = 0; item < 100'000; ++item)
+        huge += R"(,{"ProgressType":2,"Currency":"1"})";
     struct Case {
         std::string Items;
         const char* Change;
         int Coins;
+        int Diamonds;
     };
     const Case cases[] = {
-        {R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"70"},{"ProgressType":0,"Currency":"-1"})",
-         "the HardCurrency balance -1 became 0", 9},
-        {R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"70"})", "the missing HardCurrency starts at 0", 9},
-        {R"({"ProgressType":0,"Currency":"0"},{"ProgressType":1,"Currency":"-3","CurrencyEarned":"70"})",
-         "the SoftCurrency balance -3 became 0", 0},
+        {coins + R"(,{"ProgressType":0,"Currency":"-1"})", "the HardCurrency balance -1 became 0", 9, 0},
+        {coins, "the missing HardCurrency starts at 0", 9, 0},
+        {"", "the missing SoftCurrency starts at 50; the missing HardCurrency starts at 0", 50, 0},
+        // From a newer version, or another writer.
+        {coins + R"(,{"ProgressType":2,"Currency":"7"},)" + diamonds,
+         R"(dropped CurrencyDataItems[1] {"ProgressType":2,"Currency":"7"}, which does not read)", 9, 4},
+        {R"({"ProgressType":1,"Currency":4426.0,"CurrencyEarned":"4426.0"},)" + diamonds, "", 4426, 4},
+        {R"({"ProgressType":1,"Currency":"NaN","CurrencyEarned":"70"},)" + diamonds,
+         R"(CurrencyDataItems[0].Currency "NaN" became its default)", 0, 4},
+        {R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"1E999999999"},)" + diamonds,
+         R"(CurrencyDataItems[0].CurrencyEarned "1E999999999" became its default)", 9, 4},
+        {coins + "," + diamonds + R"(,{"ProgressType":1,"Currency":"300"},{"ProgressType":1,"Currency":"5"})",
+         "dropped a second SoftCurrency balance, 9; dropped a second SoftCurrency balance, 5", 300, 4},
+        {coins + "," + diamonds + huge,
+         "dropped the 99002 entries of CurrencyDataItems after the first 1000; dropped CurrencyDataItems[2]", 9, 4},
     };
-    for (const auto& [items, change, coins] : cases) {
+    for (const auto& [items, change, coinCount, diamondCount] : cases) {
         const std::string text = R"({"CurrencyDataItems":[)" + items + "]}";
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 200));
         _store.SetDataValue(Key, text, true);
+        CommonHoldmark::DeleteKey("CurrenciesDataManagerDamaged");
         const CurrenciesDataManager manager(_store);
+        EXPECT_EQ(Balance(manager, SoftCurrency), coinCount);
+        EXPECT_EQ(Balance(manager, HardCurrency), diamondCount);
+        EXPECT_EQ(manager.Data().CurrencyDataItems().size(), 2u);
+        if (*change == '\0') {
+            EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+            continue;
+        }
         EXPECT_EQ(_log.TakeWarnings(change), 1);
-        EXPECT_EQ(Balance(manager, SoftCurrency), coins);
-        EXPECT_EQ(manager.Data().GetCurrencyDataItem(SoftCurrency).CurrencyEarned().Value(), 70);
-        EXPECT_EQ(Balance(manager, HardCurrency), 0);
-        EXPECT_EQ(CommonHoldmark::GetString("CurrenciesDataManagerDamaged"), text);
+        EXPECT_EQ(CommonHoldmark::GetString("CurrenciesDataManagerDamaged"),
+                  text.substr(0, CommonHoldmark::LongestKeptText));
+        EXPECT_EQ(_store.GetDataValue(Key), manager.GetDataAsJson());
+        const CurrenciesDataManager restarted(_store);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+        EXPECT_EQ(Balance(restarted, SoftCurrency), coinCount);
     }
+
+    // Nothing of it is a record.
+    _store.SetDataValue(Key, "[1]", true);
+    EXPECT_EQ(Balance(CurrenciesDataManager(_store), SoftCurrency), 50);
+    EXPECT_EQ(_log.TakeErrors(""), 1);
 }
 
 } // namespace

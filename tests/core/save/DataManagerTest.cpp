@@ -3,6 +3,7 @@
 #include "core/save/CommonHoldmark.h"
 #include "engine/prefs/Prefs.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace zembrolt {
 namespace {
@@ -41,20 +42,73 @@ TEST_F(DataManagerTest, ADamagedStoreSurvivesTheNextWrite)
     for (const char* text : {R"({"A":"1)", "[1]", "null"}) {
         Prefs::SetString("UserData", text);
         DataManager().SetDataValue("B", "2", true);
-        EXPECT_EQ(_log.TakeWarnings("Data was damaged, creating new clear data"), 1);
+        EXPECT_EQ(_log.TakeWarnings("Data was damaged, creating new clear data: every record of the store UserData is "
+                                    "lost"),
+                  1);
         EXPECT_EQ(Prefs::GetString("UserData"), R"({"B":"2"})");
         EXPECT_EQ(Prefs::GetString("UserDataDamaged"), text);
+        Prefs::DeleteKey("UserDataDamaged");
     }
 }
 
-TEST_F(DataManagerTest, AMemberThatIsNoStringIsReadThenSetAside)
+// With a data folder, for the copy of the last good start.
+struct StoreRecoveryTest : testing::Test {
+    LogRecorder _log;
+};
+
+TEST_F(StoreRecoveryTest, AStoreThatIsDamagedOrEmptyGivesWayToTheLastGoodCopy)
 {
-    Prefs::SetString("UserData", R"({"A":{"x":1},"B":null,"C":"3"})");
+    TemporaryFolder folder;
+    folder.Write("prefs.last-good.json", R"({"UserData":"{\"A\":\"1\"}"})");
+    struct Case {
+        const char* File;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {R"({"UserData":"{\"A\":"})", "The store UserData was damaged"},
+        {R"({"UserData":""})", "The store UserData holds no records, so the 1 of the last good start are used"},
+        {R"({"UserData":"{}"})", "holds no records"},
+        {R"({"PrivacyPolicy":""})", "holds no records"},
+    };
+    for (const auto& [file, warning] : cases) {
+        SCOPED_TRACE(file);
+        folder.Write("prefs.json", file);
+        const Engine engine(EngineOptions{.DataFolder = folder.Path()});
+        EXPECT_EQ(DataManager().GetDataValue("A"), "1");
+        EXPECT_EQ(_log.TakeWarnings(warning), 1);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    }
+
+    // What was asked for is not undone.
+    folder.Write("prefs.json", R"({"UserData":"{}","UserDataClear":""})");
+    const Engine engine(EngineOptions{.DataFolder = folder.Path()});
+    EXPECT_FALSE(DataManager().Contains("A"));
+}
+
+TEST_F(DataManagerTest, ARecordStoredAsAnObjectIsReadAsItsTextAndAnyOtherNoStringIsSetAside)
+{
+    Prefs::SetString("UserData", R"({"A":{"x":1},"B":null,"C":"3","D":[4]})");
     DataManager store;
     EXPECT_EQ(store.GetDataValue("A"), R"({"x":1})");
+    EXPECT_EQ(store.GetDataValue("D"), "[4]");
     store.SaveData();
-    EXPECT_EQ(Prefs::GetString("UserData"), R"({"C":"3"})");
-    EXPECT_EQ(Prefs::GetString("ADamaged"), R"({"x":1})");
+    EXPECT_EQ(Prefs::GetString("UserData"), R"({"A":"{\"x\":1}","C":"3"})");
+    EXPECT_EQ(Prefs::GetString("DDamaged"), "[4]");
+    EXPECT_FALSE(Prefs::HasKey("ADamaged"));
+}
+
+TEST_F(DataManagerTest, ADamagedTextKeptAsideIsNeverOverwritten)
+{
+    EXPECT_EQ(CommonHoldmark::KeepDamaged("A", "first"), "ADamaged");
+    EXPECT_EQ(CommonHoldmark::KeepDamaged("A", "second"), "ADamaged2");
+    EXPECT_EQ(CommonHoldmark::KeepDamaged("A", "first"), "ADamaged");
+    EXPECT_EQ(CommonHoldmark::KeepDamaged("A", "third"), "ADamaged3");
+    EXPECT_EQ(Prefs::GetString("ADamaged"), "first");
+    EXPECT_EQ(Prefs::GetString("ADamaged2"), "second");
+
+    const std::string huge(CommonHoldmark::LongestKeptText + 1, '[');
+    EXPECT_EQ(CommonHoldmark::KeepDamaged("B", huge), "BDamaged");
+    EXPECT_EQ(Prefs::GetString("BDamaged"), huge.substr(0, CommonHoldmark::LongestKeptText));
 }
 
 TEST_F(DataManagerTest, MarkersLoadTheDevelopersCopyOrEraseEverything)

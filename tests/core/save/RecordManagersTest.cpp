@@ -78,21 +78,20 @@ TEST_F(RecordManagersTest, ASaveIsAnnouncedOnceWrittenAndDisposeIsSilent)
     EXPECT_THAT(announced, testing::ElementsAre(R"({"Shade":2})", R"({"Shade":1})"));
 }
 
-TEST_F(RecordManagersTest, ARecordThatDoesNotReadOrCannotBeIsKeptAside)
+TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAside)
 {
-    for (const char* text : {R"({"Shade":)", R"({"Shade":"red"})", R"({"Shade":-4})", "null"}) {
+    for (const char* text : {R"({"Shade":)", "null", "[1]", R"({"Shade":-4})"}) {
         _store.SetDataValue("Lamp", text, true);
+        Prefs::DeleteKey("LampDamaged");
         StoredLamp lamp(_store);
         EXPECT_EQ(_log.TakeErrors("\n"), 1) << text;
         EXPECT_EQ(lamp.Data().Shade, 1);
         EXPECT_EQ(Stored("Lamp"), text);
-
-        lamp.SaveData();
         EXPECT_EQ(Prefs::GetString("LampDamaged"), text);
     }
 }
 
-TEST_F(RecordManagersTest, ARecordWithABadValueOrEntryKeepsTheRestAndIsKeptAsideWithOneWarning)
+TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithOneWarning)
 {
     struct Case {
         const char* Text;
@@ -105,41 +104,94 @@ TEST_F(RecordManagersTest, ARecordWithABadValueOrEntryKeepsTheRestAndIsKeptAside
          5,
          {4, 3},
          "the height 9 became 5; dropped the book -1; dropped the book 0"},
-        {R"({"Height":0,"Books":[4]})", 1, {4}, "the height 0 became 1"},
-        {R"({"Height":3,"Books":[-2,7]})", 3, {7}, "dropped the book -2"},
+        {R"({"Height":"tall","Books":[4,"x",2.5,null]})",
+         2,
+         {4},
+         R"(Height "tall" became 2; dropped Books[1] "x", which does not read; dropped Books[2] 2.5, which does not )"
+         R"(read; dropped Books[3] null, which does not read)"},
+        {R"({"Height":[3],"Books":{"a":1}})", 2, {}, "Height [3] became 2; Books {\"a\":1} became its default"},
     };
     for (const auto& [text, height, books, changes] : cases) {
         SCOPED_TRACE(text);
         _store.SetDataValue("Shelf", text, true);
-        StoredShelf shelf(_store);
-        EXPECT_EQ(shelf.Data().Height, height);
-        EXPECT_EQ(shelf.Data().Books, books);
+        Prefs::DeleteKey("ShelfDamaged");
+        const auto shelf = std::make_unique<StoredShelf>(_store);
+        if (books.empty()) {
+            // Nothing sensible left: refused whole.
+            EXPECT_EQ(_log.TakeErrors("The record must hold a book"), 1);
+            continue;
+        }
+        EXPECT_EQ(shelf->Data().Height, height);
+        EXPECT_EQ(shelf->Data().Books, books);
         EXPECT_EQ(_log.TakeWarnings(fmt::format("Shelf keeps the rest of what it holds, but {}; its text as it was is "
                                                 "kept under ShelfDamaged",
                                                 changes)),
                   1);
-        EXPECT_EQ(_log.Lines(LogLevel::Warning).size(), 0u);
         EXPECT_EQ(Prefs::GetString("ShelfDamaged"), text);
-        // The mended record is written with the next change, not at once.
-        EXPECT_EQ(Stored("Shelf"), text);
-        shelf.SaveData();
-        EXPECT_EQ(Stored("Shelf"), ToJson(shelf.Data()));
-    }
-
-    // Nothing sensible left: refused whole, as a record that does not read.
-    for (const char* text : {R"({"Height":3,"Books":[]})", R"({"Height":3,"Books":[0,-5]})"}) {
-        _store.SetDataValue("Shelf", text, true);
-        StoredShelf shelf(_store);
-        EXPECT_EQ(_log.TakeErrors("The record must hold a book"), 1) << text;
-        EXPECT_EQ(_log.Lines(LogLevel::Warning).size(), 0u);
-        EXPECT_EQ(shelf.Data().Height, 2);
+        EXPECT_EQ(Stored("Shelf"), ToJson(shelf->Data()));
+        StoredShelf again(_store);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
         EXPECT_EQ(Prefs::GetString("ShelfDamaged"), text);
     }
 
-    _store.SetDataValue("Shelf", R"({"Height":4,"Books":[1]})", true);
-    Prefs::DeleteKey("ShelfDamaged");
-    EXPECT_EQ(StoredShelf(_store).Data().Height, 4);
-    EXPECT_FALSE(Prefs::HasKey("ShelfDamaged"));
+    // Written by another writer, and no fault.
+    _store.SetDataValue("Shelf", R"({"Height":4.0,"Books":[1.0,2],"Colour":"red"})", true);
+    EXPECT_EQ(StoredShelf(_store).Data().Books, (std::vector<int>{1, 2}));
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+enum class Wood { Oak, Pine };
+BOOST_DESCRIBE_ENUM(Wood, Oak, Pine)
+
+struct Plank {
+    Wood Kind = Wood::Oak;
+    int Length = 1;
+};
+BOOST_DESCRIBE_STRUCT(Plank, (), (Kind, Length))
+
+struct Stack {
+    Wood Kind = Wood::Oak;
+    std::vector<Plank> Planks;
+};
+BOOST_DESCRIBE_STRUCT(Stack, (), (Kind, Planks))
+
+struct StoredStack : BaseDataManager<Stack> {
+    explicit StoredStack(IDataManager& store) : BaseDataManager(store, "Stack") {}
+};
+
+// An entry that names what this version lacks is dropped whole, not taken for an entry of the first kind.
+TEST_F(RecordManagersTest, AnEntryOfAnUnknownKindIsDroppedAndAFaultInOneOfItsFiguresIsNot)
+{
+    _store.SetDataValue("Stack",
+                        R"({"Kind":"Birch","Planks":[{"Kind":"Pine","Length":3},{"Kind":"Birch","Length":4},)"
+                        R"({"Kind":true},{"Kind":1,"Length":"long"}]})",
+                        true);
+    const StoredStack stack(_store);
+    EXPECT_EQ(stack.Data().Kind, Wood::Oak);
+    ASSERT_EQ(stack.Data().Planks.size(), 2u);
+    EXPECT_EQ(stack.Data().Planks[0].Length, 3);
+    EXPECT_EQ(stack.Data().Planks[1].Kind, Wood::Pine);
+    EXPECT_EQ(stack.Data().Planks[1].Length, 1);
+    EXPECT_EQ(_log.TakeWarnings(R"(Kind "Birch" became 0; dropped Planks[1] {"Kind":"Birch","Length":4}, which does )"
+                                R"(not read; dropped Planks[2] {"Kind":true}, which does not read; )"
+                                R"(Planks[3].Length "long" became 1;)"),
+              1);
+}
+
+TEST_F(RecordManagersTest, AHugeListMakesAWarningOfOneLine)
+{
+    std::string text = R"({"Kind":0,"Planks":[)";
+    for (int plank = 0; plank < 100'000; ++plank)
+        text += R"({"Kind":7},)";
+    text += R"({"Kind":1}]})";
+    _store.SetDataValue("Stack", text, true);
+    EXPECT_EQ(StoredStack(_store).Data().Planks.size(), 0u);
+    EXPECT_THAT(_log.Lines(LogLevel::Warning),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("but dropped the 99001 entries of Planks after the first 1000; dropped "
+                                       "Planks[0] {\"Kind\":7}, which does not read;"),
+                    testing::HasSubstr("; and 996 more; its text"))));
+    _log.TakeWarnings("Stack");
 }
 
 TEST_F(RecordManagersTest, AManagerWithItsOwnKeyCanTakeOverFromTheStore)
@@ -173,7 +225,7 @@ TEST_F(RecordManagersTest, LightManagersTakeOverOldKeys)
 TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
 {
     constexpr const char* key = "DeviceSettingsDataManager";
-    DeviceSettingsDataManager settings(_store);
+    DeviceSettingsDataManager settings(_store, {"Spanish"});
     EXPECT_EQ(Stored(key), R"({"VibrationState":true,"MusicVolume":1,"SfxVolume":1,"Language":""})");
     settings.ChangeVibrationState(false);
     settings.ChangeMusicVolume(0.2f);
@@ -182,7 +234,41 @@ TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
     EXPECT_EQ(Stored(key), R"({"VibrationState":false,"MusicVolume":0.2,"SfxVolume":3,"Language":"Spanish"})");
 
     _store.SetDataValue(key, "{}", true);
-    EXPECT_EQ(DeviceSettingsDataManager(_store).Data().MusicVolume, 0);
+    EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 0);
+}
+
+TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas)
+{
+    constexpr const char* key = "DeviceSettingsDataManager";
+    const std::array<const char*, 3> cases[] = {
+        {R"({"VibrationState":true,"MusicVolume":-5,"SfxVolume":1e30,"Language":"Spanish"})",
+         "the music volume -5 became 0; the sound volume 1e+30 became 1",
+         R"({"VibrationState":true,"MusicVolume":0,"SfxVolume":1,"Language":"Spanish"})"},
+        {R"({"VibrationState":1,"MusicVolume":"NaN","SfxVolume":0.5,"Language":"Klingon"})",
+         R"(VibrationState 1 became false; MusicVolume "NaN" became 0; the language Klingon, which the game lacks, )"
+         R"(is chosen anew)",
+         R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0.5,"Language":""})"},
+        {R"({"Language":7,"Unknown":0})", R"(Language 7 became "")",
+         R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0,"Language":""})"},
+        {R"({"MusicVolume":0.4,"SfxVolume":1})", "",
+         R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
+    };
+    for (const auto& [text, changes, kept] : cases) {
+        SCOPED_TRACE(text);
+        _store.SetDataValue(key, text, true);
+        Prefs::DeleteKey("DeviceSettingsDataManagerDamaged");
+        EXPECT_EQ(DeviceSettingsDataManager(_store, {"English", "Spanish"}).GetDataAsJson(), kept);
+        if (*changes == '\0') {
+            EXPECT_EQ(Stored(key), text);
+            EXPECT_FALSE(Prefs::HasKey("DeviceSettingsDataManagerDamaged"));
+            continue;
+        }
+        EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
+        EXPECT_EQ(Stored(key), kept);
+        EXPECT_EQ(Prefs::GetString("DeviceSettingsDataManagerDamaged"), text);
+        const DeviceSettingsDataManager again(_store, {"English", "Spanish"});
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    }
 }
 
 } // namespace

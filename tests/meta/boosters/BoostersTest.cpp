@@ -110,80 +110,118 @@ TEST_F(BoostersTest, TheEnemyFollowsStreaks)
     }
 }
 
-TEST_F(BoostersTest, ARecordThatDoesNotReadGivesWayToANewPlayers)
+TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
 {
-    const auto withItem = [](const std::string& item) { return R"({"BoosterItemsData":[null,{)" + item + "}]}"; };
-    for (const std::string& text : {withItem(R"("BoosterCardName":[15])"), withItem(R"("Level":"1")")}) {
-        _store.SetDataValue(Key, text, true);
-        const PlayerBoostDataManager boosts(_store, _table);
-        EXPECT_EQ(_log.TakeErrors(""), 1) << text;
-        EXPECT_EQ(boosts.GetDataAsJson(), R"({"BoosterItemsData":[],"EnemyBoosterMultiplier":1})");
-    }
-
-    _store.SetDataValue(Key, withItem(R"("BoosterAttributesDataArray":{"BoosterAttributesData":[null]})"), true);
-    EXPECT_EQ(PlayerBoostDataManager(_store, _table).Data().BoosterItemsData.size(), 1u);
-}
-
-TEST_F(BoostersTest, OneBadValueCostsOnlyItself)
-{
-    GrantLevel(AttackArcher, Gold);
+    Grant(AttackArcher, Gold, 6);
+    _boosts.LevelUp(AttackArcher, Gold);
     Grant(CoinPerKill, Common, 1);
     _boosts.SetEnemyBoostMultiplier(1.2f);
     const std::string sound = _boosts.GetDataAsJson();
+    // Its attack and coin multipliers, then its copies and its level.
+    const auto archer = [](const char* attack, const char* coins, const char* copies) {
+        return fmt::format(R"({{"BoosterCardName":4,"BoosterCardType":2,"BoosterAttributesDataArray":)"
+                           R"({{"BoosterAttributesData":[{{"BoostedAttributeType":1,"BoosterMultiplier":{}}},)"
+                           R"({{"BoostedAttributeType":4,"BoosterMultiplier":{}}}]}},{}}})",
+                           attack, coins, copies);
+    };
+    const std::string owned = archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":1,"MaxAmountLocal":2)");
+    const std::string unlocked = archer("1", "1", R"("AccumulatedAmount":2,"Level":0,"MaxAmountLocal":3)");
+    ASSERT_EQ(sound, R"({"BoosterItemsData":[)" + owned +
+                         R"(,{"BoosterCardName":10,"BoosterCardType":0,"BoosterAttributesDataArray":)"
+                         R"({"BoosterAttributesData":[{"BoostedAttributeType":4,"BoosterMultiplier":1}]},)"
+                         R"("AccumulatedAmount":0,"Level":0,"MaxAmountLocal":1}],"EnemyBoosterMultiplier":1.2})");
+    const std::string levelTwo = archer("2", "1.25", R"("AccumulatedAmount":1,"Level":2,"MaxAmountLocal":2)");
+    const std::string unknown = R"({"BoosterCardName":99})";
+    const std::string end = R"(}],"EnemyBoosterMultiplier")";
+    const auto repeated = [](const std::string& entry) {
+        std::string entries;
+        for (int i = 0; i < 100'000; ++i)
+            entries += "," + entry;
+        return entries;
+    };
+    const auto firstOfMany = [](const std::string& first, const std::string& others) {
+        std::string phrases = fmt::format("dropped the {} entries of BoosterItemsData after the first {}; {}",
+                                          100'002 - ForgivenListLength, ForgivenListLength, first);
+        for (int i = 0; i < 3 && !others.empty(); ++i)
+            phrases += "; " + others;
+        return phrases;
+    };
+    const std::string unknownDropped = "dropped the card " + unknown + ", which the game does not know";
+    const std::string unlocking = "the copies that Gold AttackArcher needs 2 became 3; the Attack multiplier 1.5 of "
+                                  "Gold AttackArcher became 1; the CoinPerKill multiplier 1.25 of Gold AttackArcher "
+                                  "became 1";
     struct Damage {
-        const char* From;
-        const char* To;
-        const char* Mended;
-        const char* Change;
+        std::string From;
+        std::string To;
+        /// What From becomes.
+        std::string Mended;
+        /// Every change, in order; none if the record reads as it is.
+        std::string Changes;
     };
     const Damage damages[] = {
-        {R"("Level":1)", R"("Level":-1)", R"("Level":0)", "the level of Gold AttackArcher -1 became 0"},
-        {R"("MaxAmountLocal":2)", R"("MaxAmountLocal":-1)", R"("MaxAmountLocal":0)",
-         "the copies that Gold AttackArcher needs -1 became 0"},
-        {R"("AccumulatedAmount":-3)", R"("AccumulatedAmount":2147483647)", R"("AccumulatedAmount":1000000)",
+        {R"("Level":1)", R"("Level":1.0)", R"("Level":1)", ""},
+        // A card's multipliers and the copies that it needs follow its level.
+        {owned, archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":1.5,"MaxAmountLocal":2)"), unlocked,
+         "BoosterItemsData[0].Level 1.5 became 0; " + unlocking},
+        {owned, archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":-1,"MaxAmountLocal":2)"), unlocked,
+         "the level of Gold AttackArcher -1 became 0; " + unlocking},
+        {R"("MaxAmountLocal":2)", R"("MaxAmountLocal":"NaN")", R"("MaxAmountLocal":2)",
+         R"(BoosterItemsData[0].MaxAmountLocal "NaN" became 0; the copies that Gold AttackArcher needs 0 became 2)"},
+        {R"("AccumulatedAmount":2)", R"("AccumulatedAmount":2147483647)", R"("AccumulatedAmount":1000000)",
          "the copies of Gold AttackArcher 2147483647 became 1000000"},
-        // The multiplier that the table gives at the card's level.
         {R"("BoosterMultiplier":1.5)", R"("BoosterMultiplier":0)", R"("BoosterMultiplier":1.5)",
          "the Attack multiplier 0 of Gold AttackArcher became 1.5"},
         {R"("BoosterMultiplier":1.25)", R"("BoosterMultiplier":1e38)", R"("BoosterMultiplier":1.25)",
          "the CoinPerKill multiplier 1e+38 of Gold AttackArcher became 1.25"},
         {R"("EnemyBoosterMultiplier":1.2)", R"("EnemyBoosterMultiplier":1.31)", R"("EnemyBoosterMultiplier":1.3)",
          "the enemy multiplier 1.31 became 1.3"},
-        {R"("EnemyBoosterMultiplier":1.2)", R"("EnemyBoosterMultiplier":0)", R"("EnemyBoosterMultiplier":0.6)",
-         "the enemy multiplier 0 became 0.6"},
+        {R"("EnemyBoosterMultiplier":1.2)", R"("EnemyBoosterMultiplier":"NaN")", R"("EnemyBoosterMultiplier":1)",
+         R"(EnemyBoosterMultiplier "NaN" became 1)"},
+        // What another version may hold, and what is missing.
+        {"[", "[" + unknown + ",null,", "[", unknownDropped},
+        {R"(1,"BoosterMultiplier":1.5},{"BoostedAttributeType":4,"BoosterMultiplier":1.25})",
+         R"("Luck","BoosterMultiplier":1.5},{"BoostedAttributeType":4,"BoosterMultiplier":1.25})",
+         R"(4,"BoosterMultiplier":1.25},{"BoostedAttributeType":1,"BoosterMultiplier":1.5})",
+         R"(dropped the attribute {"BoostedAttributeType":"Luck","BoosterMultiplier":1.5} of Gold AttackArcher, which )"
+         "the game does not know; gave Gold AttackArcher back its Attack multiplier"},
+        {owned, R"({"BoosterCardName":4,"BoosterCardType":2})",
+         archer("1", "1", R"("AccumulatedAmount":0,"Level":0,"MaxAmountLocal":3)"),
+         "gave Gold AttackArcher back its Attack multiplier; gave Gold AttackArcher back its CoinPerKill multiplier; "
+         "the copies that Gold AttackArcher needs 0 became 3"},
+        // Of repeats, the one that holds the most copies takes the place of the first.
+        {owned, owned + "," + levelTwo, levelTwo,
+         "dropped a repeat of Gold AttackArcher, keeping the one at level 2 with 1/2 copies"},
+        {owned, owned + "," + archer("1", "1", R"("AccumulatedAmount":4,"Level":0,"MaxAmountLocal":3)"), owned,
+         "dropped a repeat of Gold AttackArcher, keeping the one at level 1 with 2/2 copies"},
+        {R"("BoosterMultiplier":1.25})", R"("BoosterMultiplier":1.25},{"BoostedAttributeType":1})",
+         R"("BoosterMultiplier":1.25})", "dropped a repeat of the Attack multiplier of Gold AttackArcher"},
+        {end, "}" + repeated(unknown) + end.substr(1), end,
+         firstOfMany(unknownDropped, unknownDropped) + fmt::format("; and {} more", ForgivenListLength - 6)},
+        {end, "}" + repeated(owned) + end.substr(1), end,
+         firstOfMany(fmt::format("dropped {} repeats of Gold AttackArcher, keeping the one at level 1 with 2/2 copies",
+                                 ForgivenListLength - 2),
+                     "")},
     };
-    for (const auto& [from, to, mended, change] : damages) {
-        SCOPED_TRACE(to);
+    for (const auto& [from, to, mended, changes] : damages) {
+        SCOPED_TRACE(to.substr(0, 300));
         ASSERT_THAT(sound, HasSubstr(from));
-        const auto with = [&](const char* text) {
+        const auto with = [&](const std::string& text) {
             std::string record = sound;
-            return record.replace(record.find(from), std::string_view(from).size(), text);
+            return record.replace(record.find(from), from.size(), text);
         };
+        Prefs::DeleteKey("PlayerBoostDataManagerDamaged");
         _store.SetDataValue(Key, with(to), true);
-        const PlayerBoostDataManager boosts(_store, _table);
-        EXPECT_EQ(_log.TakeWarnings(change), 1);
-        EXPECT_EQ(boosts.GetDataAsJson(), with(mended));
-        EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"), with(to));
+        EXPECT_EQ(PlayerBoostDataManager(_store, _table).GetDataAsJson(), with(mended));
+        if (!changes.empty()) {
+            EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
+            EXPECT_EQ(_store.GetDataValue(Key), with(mended));
+            EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"),
+                      with(to).substr(0, CommonHoldmark::LongestKeptText));
+        }
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+        EXPECT_EQ(PlayerBoostDataManager(_store, _table).GetDataAsJson(), with(mended));
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty()) << "the mend holds";
     }
-}
-
-TEST_F(BoostersTest, ACardOrAnAttributeThatTheGameNoLongerKnowsIsDroppedAlone)
-{
-    GrantLevel(AttackArcher, Gold);
-    const std::string sound = _boosts.GetDataAsJson();
-    std::string damaged = sound;
-    damaged.insert(damaged.find('[') + 1, R"({"BoosterCardName":15,"Level":3},null,)");
-    const std::string_view attributes = R"("BoosterAttributesData":[)";
-    damaged.insert(damaged.find(attributes) + attributes.size(), R"({"BoostedAttributeType":"Luck"},)");
-    _store.SetDataValue(Key, damaged, true);
-    const PlayerBoostDataManager boosts(_store, _table);
-    EXPECT_EQ(_log.TakeWarnings(R"(dropped the card {"BoosterCardName":15,"Level":3}, which the game does not know; )"
-                                R"(dropped the attribute {"BoostedAttributeType":"Luck"} of Gold AttackArcher, which )"
-                                "the game does not know"),
-              1);
-    EXPECT_EQ(_log.TakeErrors(""), 0);
-    EXPECT_EQ(boosts.GetDataAsJson(), sound);
-    EXPECT_EQ(Prefs::GetString("PlayerBoostDataManagerDamaged"), damaged);
 }
 
 TEST_F(BoostersTest, CardsKnowTheirWarriorsAndAttributes)

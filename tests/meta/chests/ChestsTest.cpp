@@ -1,3 +1,4 @@
+#include "engine/prefs/Prefs.h"
 #include "meta/RewardsFixture.h"
 
 namespace zembrolt {
@@ -117,46 +118,60 @@ TEST_F(ChestsTest, AChestThatLandsInTheEmptyPopupCanBeChosen)
     EXPECT_THAT(Texts(), Contains(HasSubstr("+")));
 }
 
-TEST_F(ChestsTest, ARecordThatDoesNotReadIsSetAsideAndThePopupStillOpens)
+TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
 {
-    for (const std::string_view to : {R"("InvasionTickets":"many")", R"("InvasionTickets":[])"}) {
-        LoadChangedRecord(R"("InvasionTickets":"0")", to);
-        EXPECT_EQ(_log.TakeErrors(""), 1) << to;
-        EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"),
-                  StoredWith(NewRecord, R"("InvasionTickets":"0")", to));
-        _chests->ShowChestsPopup();
-        Wait(1);
-        EXPECT_THAT(Buttons("chestItem"), SizeIs(3)) << to;
-        Tap("closeButton");
-    }
-}
-
-TEST_F(ChestsTest, OneBadCountOrSlotCostsOnlyItself)
-{
-    const std::string due = std::to_string((DateTime::Now() + std::chrono::hours(1)).Ticks());
+    const auto ticks = [](TimeSpan fromNow) { return std::to_string((DateTime::Now() + fromNow).Ticks()); };
+    int longest = 0;
+    for (const ChestsRewardData& chest : _shop.ChestsGroupData.RewardElementData)
+        longest = std::max(longest, chest.UnlockingMinuets);
+    const std::string due = ticks(std::chrono::hours(1));
+    const std::string farAhead = std::to_string(DateTime::FromCalendar(9999, 1, 1).Ticks());
     const std::string owned =
         R"({"InvasionTickets":"4","ClaimedDailyDeals":[{"Key":"SilverChest","Value":"2"},{"Key":"GoldChest","Value":"1"},)"
         R"({"Key":"EpicChest","Value":"3"}],"ChestUnlockFinishDate":)" +
         due + R"(,"IsChestUnlockingInProcess":false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False"}})";
+    const std::string counts = R"({"Key":"SilverChest","Value":"2"},{"Key":"GoldChest","Value":"1"},)"
+                               R"({"Key":"EpicChest","Value":"3"})";
+    const auto withSilver = [&](const char* count) {
+        return StoredWith(counts, R"("Value":"2")", fmt::format(R"("Value":"{}")", count));
+    };
+    std::string manySilver;
+    for (int i = 0; i < 100'000; ++i)
+        manySilver += R"(,{"Key":"SilverChest","Value":"7"})";
     struct Damage {
         std::string From;
         std::string To;
+        /// What From becomes.
         std::string Mended;
-        const char* Change;
+        /// Every change, in order; none if the record reads as it is.
+        std::string Changes;
     };
     const Damage damages[] = {
-        {R"("Value":"2")", R"("Value":"-1")", R"("Value":"0")", "the count of SilverChest chests, -1, became 0"},
-        {R"("Value":"2")", R"("Value":"99999999999")", R"("Value":"2147483647")",
-         "the count of SilverChest chests, 99999999999, became 2147483647"},
-        {R"("Value":"2")", R"("Value":"two")", R"("Value":"0")", "the count of SilverChest chests, two, became 0"},
+        {R"("InvasionTickets":"4")", R"("InvasionTickets":4.0)", R"("InvasionTickets":"4")", ""},
+        {R"("InvasionTickets":"4")", R"("InvasionTickets":"many")", R"("InvasionTickets":"0")",
+         R"(InvasionTickets "many" became its default)"},
+        {R"("InvasionTickets":"4")", R"("InvasionTickets":[])", R"("InvasionTickets":"0")",
+         "InvasionTickets [] became its default"},
         {R"("InvasionTickets":"4")", R"("InvasionTickets":"-3")", R"("InvasionTickets":"0")",
          "the tickets -3 became 0"},
+        {R"("InvasionTickets":"4")", R"("InvasionTickets":"1e30")", R"("InvasionTickets":"2147483647")",
+         "the tickets 1000000000000000000000000000000 became 2147483647"},
+        {R"("Value":"2")", R"("Value":"-1")", R"("Value":"0")", R"(the count of SilverChest chests, "-1", became 0)"},
+        {R"("Value":"2")", R"("Value":"99999999999")", R"("Value":"2147483647")",
+         R"(the count of SilverChest chests, "99999999999", became 2147483647)"},
+        {R"("Value":"2")", R"("Value":2)", R"("Value":"0")",
+         R"(ClaimedDailyDeals[0].Value 2 became ""; the count of SilverChest chests, "", became 0)"},
         {R"({"Key":"GoldChest","Value":"1"},)", R"({"Key":"WoodenChest","Value":"1"},)", "",
          "dropped the count of WoodenChest, which is no chest"},
-        {R"({"Key":"GoldChest","Value":"1"},)", R"({"Key":"SilverChest","Value":"1"},)", "",
-         "dropped the second count of SilverChest chests"},
         {R"(,{"Key":"EpicChest","Value":"3"})", R"(,{"Key":"Premium","Value":"3"})", "",
          "dropped the count of Premium, which is no chest"},
+        // Of a type counted twice, the largest count stays in the place of the first.
+        {counts, counts + R"(,{"Key":"SilverChest","Value":"5"})", withSilver("5"),
+         "dropped a repeat of the count of SilverChest chests, keeping the largest, 5"},
+        {counts, counts + manySilver, withSilver("7"),
+         fmt::format("dropped the {} entries of ClaimedDailyDeals after the first {}; dropped {} repeats of the count "
+                     "of SilverChest chests, keeping the largest, 7",
+                     100'003 - ForgivenListLength, ForgivenListLength, ForgivenListLength - 3)},
         {R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", R"(true,"HasUnclaimedChest":{"Key":"Premium")",
          R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", "emptied the chest slot, which held Premium"},
         {R"(false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",
@@ -165,18 +180,32 @@ TEST_F(ChestsTest, OneBadCountOrSlotCostsOnlyItself)
          "the SilverChest in the slot, both unlocking and unlocked, goes on unlocking"},
         {R"("Value":"False")", R"("Value":"Maybe")", R"("Value":"False")",
          "the SilverChest in the slot, unlocked Maybe, counts as not unlocked"},
+        // A date that does not read makes an unlocking chest due at once; one ahead of any unlock, as far as one goes.
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":"soon")", R"("ChestUnlockFinishDate":0)",
+         R"(ChestUnlockFinishDate "soon" became 0)"},
         {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":-5)",
-         R"("ChestUnlockFinishDate":)" + std::to_string(DateTime::Now().Ticks()),
-         "the unlock finish date, -5 ticks, became now"},
+         R"("ChestUnlockFinishDate":)" + ticks({}), "the unlock finish date, -5 ticks, became now"},
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":)" + farAhead,
+         R"("ChestUnlockFinishDate":)" + ticks(std::chrono::minutes(longest)),
+         fmt::format("the unlock finish date, {} ticks, became {} minutes from now", farAhead, longest)},
     };
-    for (const auto& [from, to, mended, change] : damages) {
-        SCOPED_TRACE(to);
+    for (const auto& [from, to, mended, changes] : damages) {
+        SCOPED_TRACE(to.substr(0, 300));
         const std::string damaged = StoredWith(owned, from, to);
+        Prefs::DeleteKey(std::string(Key) + "Damaged");
         _store.SetDataValue(Key, damaged, true);
         LoadChests();
-        EXPECT_EQ(_log.TakeWarnings(change), 1);
         EXPECT_EQ(ToJson(RewardResourcesDataSaveFormat(Chests())), StoredWith(owned, from, mended));
-        EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"), damaged);
+        if (!changes.empty()) {
+            EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
+            EXPECT_EQ(_store.GetDataValue(Key), StoredWith(owned, from, mended));
+            EXPECT_EQ(CommonHoldmark::GetString(std::string(Key) + "Damaged"),
+                      damaged.substr(0, CommonHoldmark::LongestKeptText));
+        }
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
+        LoadChests();
+        EXPECT_EQ(ToJson(RewardResourcesDataSaveFormat(Chests())), StoredWith(owned, from, mended));
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty()) << "the mend holds";
     }
     _chests->ShowChestsPopup();
     Wait(1);

@@ -1,6 +1,7 @@
 #include "meta/shop/ShopManager.h"
 #include "battle/progress/UserProgressManager.h"
 #include "core/rewards/RewardElementsServerDataContainer.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Image.h"
 #include "meta/RewardsFixture.h"
 
@@ -169,44 +170,94 @@ TEST_F(ShopManagerTest, AStartOnALaterDayTakesTheDealsFromTheTable)
     EXPECT_THAT(StoredDeals(), ElementsAre("Game2xSpeed=False", "GoldChest=False", "SilverChest=False"));
 }
 
-TEST_F(ShopManagerTest, ADealThatCannotBeCostsOnlyItself)
+TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedTwice)
 {
-    const std::int64_t now = DateTime::Now().Ticks();
-    const CustomKeyValuePair taken{"GoldChest", "tRUE"};
-    const CustomKeyValuePair silver{"SilverChest", "False"};
     // The deals that can be claimed, in the order of the record: a fresh record's would be all three.
-    const auto load = [this](const ShopDataSaveFormat& record) {
-        _store.SetDataValue(Key, ToJson(record), true);
-        LoadShop();
+    const auto claimable = [this] {
         Open();
-        std::string claimable;
+        std::string deals;
         for (const char* deal : {"diamondsDeal", "freeDeal", "bargainDeal"})
-            claimable += Buttons(deal).empty() ? "-" : "+";
+            deals += Buttons(deal).empty() ? "-" : "+";
         Tap("closeButton");
-        return claimable;
+        return deals;
     };
+    const auto record = [](std::string_view ticks, std::string_view deals) {
+        return fmt::format(R"({{"LastResetTimeTicks":{},"ClaimedDailyDeals":[{}]}})", ticks, deals);
+    };
+    const auto deal = [](std::string_view key, std::string_view value) {
+        return fmt::format(R"({{"Key":"{}","Value":"{}"}})", key, value);
+    };
+    const auto repeated = [&](const std::string& entry) {
+        std::string entries;
+        for (int i = 0; i < 100'000; ++i)
+            entries += entry + ",";
+        return entries;
+    };
+    SetClock(1, 12);
+    const std::string now = std::to_string(DateTime::Now().Ticks());
+    const std::string laterToday = std::to_string(DateTime::FromCalendar(2026, 1, 1, 23, 59).Ticks());
+    const std::string farAhead = std::to_string(DateTime::FromCalendar(9999, 1, 1).Ticks());
+    const std::string taken = deal("GoldChest", "tRUE");
+    const std::string silver = deal("SilverChest", "False");
+    const std::string takenAndSilver = taken + "," + silver;
+    const std::string everyDeal = taken + "," + deal("SilverChest", "True") + "," + deal("Game2xSpeed", "True");
+    struct Case {
+        std::string Record;
+        /// Every change, in order; none if the record reads as it is.
+        std::string Changes;
+        std::string Claimable;
+    };
+    const Case cases[] = {
+        {record(now, takenAndSilver), "", "-+-"},
+        {record(now, taken + "," + deal("Premium", "False") + "," + silver),
+         "dropped the deal Premium, which the shop does not offer", "-+-"},
+        {record(now, deal("Dragon", "False") + "," + takenAndSilver),
+         "dropped the deal Dragon, which the game does not know", "-+-"},
+        {record(now, taken + R"(,{"Key":"SilverChest","Value":false})"),
+         R"(ClaimedDailyDeals[1].Value false became ""; dropped the deal SilverChest, claimed "")", "---"},
+        {record(now, taken + "," + deal("SilverChest", "Maybe")), R"(dropped the deal SilverChest, claimed "Maybe")",
+         "---"},
+        // Of a deal stored twice, the claimed copy stays, in the place of the first.
+        {record(now, takenAndSilver + "," + deal("GoldChest", "False")),
+         "dropped a repeat of the deal GoldChest, which counts as claimed", "-+-"},
+        {record(now, deal("GoldChest", "False") + "," + silver + "," + taken),
+         "dropped a repeat of the deal GoldChest, which counts as claimed", "-+-"},
+        {record(now, takenAndSilver + "," + silver), "dropped a repeat of the deal SilverChest", "-+-"},
+        // A reset that cannot be is one made now, so that the deals taken today come back tomorrow. Only its day
+        // counts.
+        {record(laterToday, takenAndSilver), "", "-+-"},
+        {record("-1", takenAndSilver), "the time of the last reset, -1 ticks, became now", "-+-"},
+        {record(R"("today")", everyDeal),
+         R"(LastResetTimeTicks "today" became 0; the time of the last reset, 0 ticks, became now)", "---"},
+        {record(farAhead, everyDeal), fmt::format("the time of the last reset, {} ticks, became now", farAhead), "---"},
+        // A claimed copy may lie beyond what the reader keeps of a list that long.
+        {record(now, silver + "," + repeated(deal("GoldChest", "False")) + taken),
+         fmt::format("dropped the {} entries of ClaimedDailyDeals after the first {}; dropped {} repeats of the deal "
+                     "GoldChest; every deal counts as claimed today",
+                     100'002 - ForgivenListLength, ForgivenListLength, ForgivenListLength - 2),
+         "---"},
+    };
+    for (const auto& [text, changes, deals] : cases) {
+        SCOPED_TRACE(text.substr(0, 300));
+        SetClock(1, 12);
+        Prefs::DeleteKey("ShopDataManagerDamaged");
+        _store.SetDataValue(Key, text, true);
+        LoadShop();
+        EXPECT_EQ(claimable(), deals);
+        if (!changes.empty()) {
+            EXPECT_EQ(_log.TakeWarnings(fmt::format("but {}; its text", changes)), 1);
+            EXPECT_EQ(CommonHoldmark::GetString("ShopDataManagerDamaged"),
+                      text.substr(0, CommonHoldmark::LongestKeptText));
+        }
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 
-    EXPECT_EQ(load({now, {taken, silver}}), "-+-");
-    const std::tuple<ShopDataSaveFormat, const char*, const char*> cases[] = {
-        {{now, {taken, {"Premium", "False"}, silver}},
-         "dropped the deal Premium, which the shop does not offer",
-         "-+-"},
-        {{now, {{"None", "False"}, taken, silver}}, "dropped the deal None, which the shop does not offer", "-+-"},
-        {{now, {taken, {"Dragon", "False"}, silver}}, "dropped the deal Dragon, which the game does not know", "-+-"},
-        {{now, {taken, {"SilverChest", "Maybe"}}}, "dropped the deal SilverChest, claimed Maybe", "---"},
-        {{now, {taken, silver, {"GoldChest", "False"}}}, "dropped the second deal GoldChest", "-+-"},
-        {{-1, {taken, silver}}, "the time of the last reset, -1 ticks, became now", "-+-"},
-    };
-    for (const auto& [record, change, claimable] : cases) {
-        SCOPED_TRACE(ToJson(record));
-        // The deal that was claimed today stays claimed.
-        EXPECT_EQ(load(record), claimable);
-        EXPECT_EQ(_log.TakeWarnings(change), 1);
-        EXPECT_EQ(CommonHoldmark::GetString("ShopDataManagerDamaged"), ToJson(record));
+        SetClock(1, 23);
+        LoadShop();
+        EXPECT_EQ(claimable(), deals);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty()) << "the mend holds";
+        SetClock(2, 0, 0, 1);
+        EXPECT_EQ(StoredDeals(), _freshDeals);
     }
-
-    SetClock(2, 0, 0, 1);
-    EXPECT_EQ(StoredDeals(), _freshDeals);
 }
 
 TEST_F(ShopManagerTest, PacksAndOffersGrantWhatTheyShow)

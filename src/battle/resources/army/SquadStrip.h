@@ -12,7 +12,7 @@ class WarriorCard;
 ///     "card"   the layout of a card
 class SquadStrip final : public Component {
 public:
-    static constexpr std::size_t Capacity = 6;
+    static constexpr std::size_t Capacity = BattleResourcesData::SquadCapacity;
 
     void Show(const BattleResourcesPopupData& data, SelectedWarrior& selectedWarrior);
 
