@@ -7,6 +7,7 @@
 #include "PlayerView.h"
 #include "SaveParts.h"
 #include "battle/types/BattleTypeUtil.h"
+#include "core/save/CommonHoldmark.h"
 #include "engine/base/Json.h"
 #include "shell/startup/GameManagers.h"
 
@@ -147,13 +148,22 @@ Start Restart(Session& session, const std::string& description)
     return AwaitStart(session, began);
 }
 
+/// A made-up game starts a minute after it was made, as a player's would, and not in the second before.
+EngineOptions StartingOptions(const Trial& trial)
+{
+    EngineOptions options = trial.Options;
+    if (options.Clock && !trial.StartingSave)
+        options.Clock = *options.Clock + std::chrono::minutes(1);
+    return options;
+}
+
 /// The same game in good order, to compare with.
 Start StartSound(const Trial& trial, const Save& sound)
 {
     const ScratchFolder folder;
     WriteFile(folder.Path() / Save::FileName, sound.Text());
     const auto began = std::chrono::steady_clock::now();
-    Session session(trial.Options, folder.Path());
+    Session session(StartingOptions(trial), folder.Path());
     Start start = AwaitStart(session, began);
     for (const Complaints* const lines : {&start.Errors, &start.Warnings, &start.View.Impossible})
         MustHold(lines->empty(), "the sound save starts with {}", OneLine(lines->empty() ? "" : lines->front()));
@@ -181,7 +191,7 @@ std::map<std::string, std::string> FindKeptDamage(const fs::path& folder)
 {
     std::map<std::string, std::string> kept;
     for (const auto& [key, text] : Save::ReadFrom(folder).Prefs) {
-        if (key.ends_with("Damaged"))
+        if (key.find("Damaged") != std::string::npos)
             kept[key] = text;
     }
     for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
@@ -210,8 +220,8 @@ bool IsRecordText(const std::string& text)
     }
 }
 
-/// Whatever the game noticed, it must keep as it was: a file or a store that does not read, a record that is no JSON
-/// object, and a record or preference that a line names.
+/// Whatever the game noticed, it must keep as it found it, or as much of it as it keeps: a file or a store that does
+/// not read, a record that is no JSON object, and a record or preference that a line names.
 void CheckTextIsKept(const Damage& damage, const Start& start, const TouchedParts& touched, const fs::path& folder,
                      Complaints& complaints)
 {
@@ -219,18 +229,21 @@ void CheckTextIsKept(const Damage& damage, const Start& start, const TouchedPart
         return std::ranges::any_of(
             lines, [&](const std::string& line) { return line.find(damage.Target) != std::string::npos; });
     };
-    std::string kept;
-    bool mustBeKept = false;
+    const auto isKept = [&](std::string_view name, std::string_view text) {
+        return std::ranges::any_of(FindKeptDamage(folder), [&](const auto& kept) {
+            return kept.first.starts_with(name) && kept.second == text;
+        });
+    };
     if (damage.Target == Save::FileName) {
-        kept = ReadFile(folder / "prefs.damaged-1.json");
-        mustBeKept = touched.IsWholeLost && !IsRecordText(damage.FileText);
-    } else {
-        kept = Save::ReadFrom(folder).Pref(damage.Target + "Damaged");
-        mustBeKept = damage.Target == Save::StoreKey
-                         ? touched.IsWholeLost
-                         : !IsRecordText(damage.Change.Text) || isNamed(start.Errors) || isNamed(start.Warnings);
+        if (!ReadRecords(damage.FileText) && !isKept("prefs.damaged-", damage.FileText))
+            complaints.push_back("the damaged file is not kept");
+        return;
     }
-    if (mustBeKept && kept != damage.Change.Text)
+    const bool mustBeKept = damage.Target == Save::StoreKey
+                                ? touched.IsWholeLost
+                                : !IsRecordText(damage.Change.Text) || isNamed(start.Errors) || isNamed(start.Warnings);
+    const std::string_view text = std::string_view(damage.Change.Text).substr(0, CommonHoldmark::LongestKeptText);
+    if (mustBeKept && !isKept(damage.Target + "Damaged", text))
         complaints.push_back(fmt::format("the damaged text of {} is not kept", damage.Target));
 }
 
@@ -366,7 +379,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
         std::optional<Watchdog> watchdog(std::in_place, fmt::format("{}: the start takes more than {} s", description,
                                                                     std::chrono::seconds(HopelessStart).count()));
         const auto began = std::chrono::steady_clock::now();
-        Session session(trial.Options, folder.Path());
+        Session session(StartingOptions(trial), folder.Path());
         const Start first = AwaitStart(session, began);
         watchdog.reset();
         if (const Complaints complaints = CheckFirstStart(damage, touched, sound, first, folder.Path(), soundSave);
