@@ -234,17 +234,21 @@ void CheckTextIsKept(const Damage& damage, const Start& start, const TouchedPart
             return kept.first.starts_with(name) && kept.second == text;
         });
     };
-    if (damage.Target == Save::FileName) {
-        if (!ReadRecords(damage.FileText) && !isKept("prefs.damaged-", damage.FileText))
+    std::optional<Save> file;
+    try {
+        file = Save::Parse(damage.FileText);
+    } catch (const FormatError&) {
+        if (!isKept("prefs.damaged-", damage.FileText))
             complaints.push_back("the damaged file is not kept");
         return;
     }
-    const bool mustBeKept = damage.Target == Save::StoreKey
-                                ? touched.IsWholeLost
-                                : !IsRecordText(damage.Change.Text) || isNamed(start.Errors) || isNamed(start.Warnings);
-    const std::string_view text = std::string_view(damage.Change.Text).substr(0, CommonHoldmark::LongestKeptText);
-    if (mustBeKept && !isKept(damage.Target + "Damaged", text))
-        complaints.push_back(fmt::format("the damaged text of {} is not kept", damage.Target));
+    const bool isStore = damage.Target == Save::FileName || damage.Target == Save::StoreKey;
+    const std::string damaged = isStore ? file->Pref(Save::StoreKey) : damage.Change.Text;
+    const bool mustBeKept = isStore ? touched.IsWholeLost && !damaged.empty()
+                                    : !IsRecordText(damaged) || isNamed(start.Errors) || isNamed(start.Warnings);
+    const std::string name = isStore ? Save::StoreKey : damage.Target;
+    if (mustBeKept && !isKept(name + "Damaged", std::string_view(damaged).substr(0, CommonHoldmark::LongestKeptText)))
+        complaints.push_back(fmt::format("the damaged text of {} is not kept", name));
 }
 
 /// Everything that the damage did not touch is as in the sound game, and what it touched can be.
