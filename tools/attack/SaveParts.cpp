@@ -93,8 +93,9 @@ std::optional<Enum> ReadEnum(const Json* value)
 /// The parts that a change at the place can reach, in a tree of the named record.
 class PlaceMapper {
 public:
-    PlaceMapper(std::string_view record, const Json& tree, TouchedParts& touched)
-        : _record(record), _tree(tree), _touched(touched)
+    /// In a damaged tree, a name that does not read stands for its default, as the game reads it.
+    PlaceMapper(std::string_view record, const Json& tree, TouchedParts& touched, bool isDamaged = false)
+        : _record(record), _tree(tree), _touched(touched), _isDamaged(isDamaged)
     {
     }
 
@@ -108,15 +109,15 @@ public:
         const std::string& member = tokens.front();
         if (member == "CurrencyDataItems")
             return MapEntry(tokens, "balance", [&](const Json& entry) -> std::optional<std::string> {
-                const auto type = ReadEnum<CurrencyType>(Find(entry, Pointer("/ProgressType")));
+                const auto type = Name<CurrencyType>(entry, "/ProgressType");
                 return type ? std::optional(BalancePart(*type)) : std::nullopt;
             });
         if (member == "WarriorResourcesData")
             return MapWarrior(tokens);
         if (member == "SelectedWarriors")
             return MapEntry(tokens, "squad", [&](const Json& entry) -> std::optional<std::string> {
-                const auto culture = ReadEnum<CultureType>(Find(entry, Pointer("/CultureType")));
-                const auto type = ReadEnum<WarriorType>(Find(entry, Pointer("/WarriorUnitType")));
+                const auto culture = Name<CultureType>(entry, "/CultureType");
+                const auto type = Name<WarriorType>(entry, "/WarriorUnitType");
                 return culture && type ? std::optional(SquadPart(*culture, *type)) : std::nullopt;
             });
         if (member == "BoosterItemsData")
@@ -155,6 +156,13 @@ public:
 private:
     using Namer = std::function<std::optional<std::string>(const Json& entry)>;
 
+    template <DescribedEnum Enum>
+    std::optional<Enum> Name(const Json& entry, const char* member) const
+    {
+        const std::optional<Enum> name = ReadEnum<Enum>(Find(entry, Pointer(member)));
+        return name || !_isDamaged ? name : std::optional(Enum{});
+    }
+
     /// The part that the entry stands for, or none if it names nothing.
     std::optional<std::string> Entry(const std::vector<std::string>& tokens, const Namer& name) const
     {
@@ -176,9 +184,9 @@ private:
             _touched.Add("warrior");
             return _touched.Add("squad");
         }
-        const auto name = [](const Json& entry) -> std::optional<std::string> {
-            const auto culture = ReadEnum<CultureType>(Find(entry, Pointer("/BattlefieldWarriorData/CultureType")));
-            const auto type = ReadEnum<WarriorType>(Find(entry, Pointer("/BattlefieldWarriorData/WarriorType")));
+        const auto name = [&](const Json& entry) -> std::optional<std::string> {
+            const auto culture = Name<CultureType>(entry, "/BattlefieldWarriorData/CultureType");
+            const auto type = Name<WarriorType>(entry, "/BattlefieldWarriorData/WarriorType");
             return culture && type ? std::optional(fmt::format("{} {}", *culture, *type)) : std::nullopt;
         };
         const std::optional<std::string> kind = Entry(tokens, name);
@@ -205,9 +213,9 @@ private:
     {
         if (tokens.size() == 1)
             return _touched.Add("card");
-        const auto name = [](const Json& entry) -> std::optional<std::string> {
-            const auto card = ReadEnum<BoosterCardName>(Find(entry, Pointer("/BoosterCardName")));
-            const auto rarity = ReadEnum<BoosterCardType>(Find(entry, Pointer("/BoosterCardType")));
+        const auto name = [&](const Json& entry) -> std::optional<std::string> {
+            const auto card = Name<BoosterCardName>(entry, "/BoosterCardName");
+            const auto rarity = Name<BoosterCardType>(entry, "/BoosterCardType");
             return card && rarity ? std::optional(CardPart(*card, *rarity)) : std::nullopt;
         };
         const std::optional<std::string> card = Entry(tokens, name);
@@ -222,6 +230,7 @@ private:
     std::string_view _record;
     const Json& _tree;
     TouchedParts& _touched;
+    bool _isDamaged;
 };
 
 /// None for a text that the game would not read as a JSON object.
@@ -259,7 +268,7 @@ void TouchByDifference(const std::string& name, const std::string& sound, const 
     for (const Json& difference : Json::diff(*before, *after)) {
         const Pointer place(difference["path"].get<std::string>());
         PlaceMapper(name, *before, touched).Map(place);
-        PlaceMapper(name, *after, touched).Map(place);
+        PlaceMapper(name, *after, touched, true).Map(place);
     }
 }
 
@@ -273,13 +282,15 @@ void TouchByChange(const std::string& name, const std::string& sound, const Muta
     case MutationKind::Unknown:
         return;
     case MutationKind::LeftOut:
-        return PlaceMapper(name, *ReadRecord(sound), touched).Map(place);
     case MutationKind::Value:
+        const std::optional<Json> before = ReadRecord(sound);
         const std::optional<Json> after = ReadRecord(change.Text);
         if (!after)
             return PlaceMapper(name, Json(), touched).TouchRecord();
-        PlaceMapper(name, *ReadRecord(sound), touched).Map(place);
-        PlaceMapper(name, *after, touched).Map(place);
+        PlaceMapper(name, *before, touched).Map(place);
+        // An entry left out of a list leaves the next in its place, untouched.
+        if (change.Kind == MutationKind::Value || !before->at(place.parent_pointer()).is_array())
+            PlaceMapper(name, *after, touched, true).Map(place);
         return;
     }
 }
