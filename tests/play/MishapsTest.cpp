@@ -31,7 +31,7 @@ TEST_F(MishapsTest, APlayerWhoseEraIsLostKeepsAndTrainsHisSquadFromTheSecondUniv
                ToJson(PlayerDataSaveFormat{UniverseType::UniverseN2, CultureType::NeolithicAge}));
     Enter();
     Quit();
-    SeedRecord("PlayerBattleDataManager", R"({"UniverseType":1,"Cult)");
+    SeedRecord("PlayerBattleDataManager", R"([{"UniverseType":1,"Cult)");
     Enter();
     EXPECT_EQ(_log.TakeErrors("PlayerBattleDataManager"), 1);
 

@@ -83,6 +83,106 @@ bool IsNestedTooDeep(std::string_view text)
     return false;
 }
 
+/// Builds a tree from as much of a text as reads: a value nested deeper than MaxDepth stands as null, and where the
+/// text stops being JSON, every container still open is closed, so a record cut short keeps what came before the cut.
+class SalvagingBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(number_integer_t value) { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) { return Put(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) { return Put(value); }
+    bool string(string_t& value) { return Put(std::move(value)); }
+    bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*count*/) { return Open(Json::object()); }
+    bool start_array(std::size_t /*count*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(string_t& key)
+    {
+        if (_skippedDepth == 0)
+            _key = std::move(key);
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::detail::exception& error)
+    {
+        // Without the library's name for the fault and the place, which the byte gives.
+        std::string_view reason = error.what();
+        for (const std::string_view end : {"] ", ": "}) {
+            if (const std::size_t at = reason.find(end); at != std::string_view::npos)
+                reason.remove_prefix(at + end.size());
+        }
+        _fault = fmt::format("the text breaks off at byte {} ({:.100}), and what followed is lost", position, reason);
+        return false;
+    }
+
+    Json& Root() { return _root; }
+    bool HasRoot() const { return _hasRoot; }
+    const std::string& Fault() const { return _fault; }
+    std::vector<std::string> TakeTooDeep() { return std::move(_tooDeep); }
+
+private:
+    bool Put(Json value)
+    {
+        if (_skippedDepth == 0)
+            Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container)
+    {
+        if (_skippedDepth > 0 || std::ssize(_open) == MaxDepth) {
+            if (_skippedDepth++ == 0) {
+                _tooDeep.push_back(_open.back()->is_object() ? _key : "");
+                Place(nullptr);
+            }
+            return true;
+        }
+        _open.push_back(&Place(std::move(container)));
+        return true;
+    }
+
+    bool Close()
+    {
+        if (_skippedDepth > 0)
+            --_skippedDepth;
+        else
+            _open.pop_back();
+        return true;
+    }
+
+    Json& Place(Json value)
+    {
+        if (_open.empty()) {
+            _hasRoot = true;
+            _root = std::move(value);
+            return _root;
+        }
+        Json& parent = *_open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        return parent[_key] = std::move(value);
+    }
+
+    Json _root;
+    bool _hasRoot = false;
+    std::vector<Json*> _open;
+    std::string _key;
+    int _skippedDepth = 0;
+    std::vector<std::string> _tooDeep;
+    std::string _fault;
+};
+
 } // namespace
 
 void JsonValue::Document::MapPlaces() const
@@ -160,7 +260,16 @@ JsonValue JsonValue::Parse(std::string_view text, std::string source, JsonOrigin
 
 JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends)
 {
-    JsonValue json = Parse(text, std::move(source), JsonOrigin::Data);
+    SalvagingBuilder builder;
+    Json::sax_parse(text, &builder);
+    if (!builder.HasRoot())
+        Throw(JsonOrigin::Data, fmt::format("{}: {}", source, builder.Fault()));
+    for (const std::string& key : builder.TakeTooDeep())
+        mends.push_back(
+            fmt::format("{}, nested more than {} deep, became null", key.empty() ? "an entry" : key, MaxDepth));
+    if (!builder.Fault().empty())
+        mends.push_back(builder.Fault());
+    JsonValue json(std::move(builder.Root()), std::move(source), JsonOrigin::Data);
     std::const_pointer_cast<Document>(json._document)->Mends = &mends;
     return json;
 }

@@ -247,7 +247,8 @@ TEST_F(BattleResourcesTest, ARecordThatIsNoObjectGivesWayToANewPlayers)
                                      "UserUserProgressDataManager", Record.c_str()}) {
         SCOPED_TRACE(record);
         const std::string sound = Stored(record);
-        const std::string cut = sound.substr(0, sound.size() / 2);
+        // A list where the record should be, and cut short at that.
+        const std::string cut = "[" + sound.substr(0, sound.size() / 2);
         Prefs::DeleteKey(record + "Damaged");
         RestartWith(record, cut);
         EXPECT_EQ(_log.TakeErrors(""), 1);

@@ -80,7 +80,7 @@ TEST_F(RecordManagersTest, ASaveIsAnnouncedOnceWrittenAndDisposeIsSilent)
 
 TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAside)
 {
-    for (const char* text : {R"({"Shade":)", "null", "[1]", R"({"Shade":-4})"}) {
+    for (const char* text : {"Shade", "null", R"([{"Shade":2})", R"({"Shade":-4})"}) {
         _store.SetDataValue("Lamp", text, true);
         Prefs::DeleteKey("LampDamaged");
         StoredLamp lamp(_store);
@@ -94,11 +94,12 @@ TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptA
 TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithOneWarning)
 {
     struct Case {
-        const char* Text;
+        std::string Text;
         int Height;
         std::vector<int> Books;
-        const char* Changes;
+        std::string Changes;
     };
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
     const Case cases[] = {
         {R"({"Height":9,"Books":[4,-1,3,0]})",
          5,
@@ -110,6 +111,22 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
          R"(Height "tall" became 2; dropped Books[1] "x", which does not read; dropped Books[2] 2.5, which does not )"
          R"(read; dropped Books[3] null, which does not read)"},
         {R"({"Height":[3],"Books":{"a":1}})", 2, {}, "Height [3] became 2; Books {\"a\":1} became its default"},
+        // Cut short, scribbled on or nested too deep: what comes before the fault is kept.
+        {R"({"Height":4,"Books":[1,2)",
+         4,
+         {1, 2},
+         "the text breaks off at byte 25 (syntax error while parsing array - unexpected end of input; expected ']'), "
+         "and what followed is lost"},
+        {R"({"Height":4,"Books":[1,2],"Height":x})",
+         4,
+         {1, 2},
+         R"(the text breaks off at byte 36 (syntax error while parsing value - invalid literal; last read: '"Height":x'), )"
+         "and what followed is lost"},
+        {R"({"Height":1e4000,"Books":[1]})", 2, {}, "the text breaks off at byte 16"},
+        {R"({"Height":)" + deep + R"(,"Books":[7]})",
+         2,
+         {7},
+         "an entry, nested more than 64 deep, became null; Height " + std::string(60, '[') + "... became 2"},
     };
     for (const auto& [text, height, books, changes] : cases) {
         SCOPED_TRACE(text);
