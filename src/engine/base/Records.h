@@ -115,17 +115,21 @@ void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
     }
 }
 
-/// In a forgiving document, an entry that does not read is left out with a word, and so is every entry after the
-/// first ForgivenListLength, which is more than any list of a save holds.
+/// In a forgiving document, an entry that does not read is left out with a word. A list longer than any that a save
+/// holds loses its repeats, and then what lies beyond ForgivenListLength, so that what was padded keeps what it held.
 template <class T>
 void ReadJson(const JsonValue& json, std::vector<T>& values)
 {
     values.clear();
     std::vector<JsonValue> items = json.Items();
     if (json.IsForgiving() && std::ssize(items) > ForgivenListLength) {
-        json.NoteMend(fmt::format("dropped the {} entries of {} after the first {}",
-                                  std::ssize(items) - ForgivenListLength, json.Path(), ForgivenListLength));
-        items.resize(ForgivenListLength);
+        if (const std::size_t repeats = JsonValue::DropRepeats(items))
+            json.NoteMend(fmt::format("dropped the {} entries of {} that repeat earlier ones", repeats, json.Path()));
+        if (std::ssize(items) > ForgivenListLength) {
+            json.NoteMend(fmt::format("dropped the {} entries of {} after the first {}",
+                                      std::ssize(items) - ForgivenListLength, json.Path(), ForgivenListLength));
+            items.resize(ForgivenListLength);
+        }
     }
     for (const JsonValue& item : items) {
         if (!json.IsForgiving()) {
