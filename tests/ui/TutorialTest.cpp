@@ -114,10 +114,10 @@ TEST_F(TutorialTest, ALessonThatDoesNotReadCostsOnlyItselfAndTheMendHolds)
          3},
         {R"({"CompletedSteps":"Intro"})", R"(CompletedSteps "Intro" became its default)", {}, 0},
         {many,
-         R"(dropped the 99001 entries of CompletedSteps after the first 1000; CompletedSteps[1] 1 became )"
-         R"("BattlefieldIntro";)",
+         R"(dropped the 99999 entries of CompletedSteps that repeat earlier ones; CompletedSteps[1] 1 became )"
+         R"("BattlefieldIntro")",
          {"Intro", "BattlefieldIntro"},
-         1'000},
+         2},
         // Repeats are the game's own, and a name of another version is kept for it.
         {R"({"CompletedSteps":["Intro","Intro","Flying"],"IsSkipTutorialsPopupShown":true})",
          "",

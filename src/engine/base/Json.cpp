@@ -200,9 +200,7 @@ void JsonValue::Document::MapPlaces() const
                 waiting.push_back(&value);
             }
         } else if (node.is_array()) {
-            // Forgiving readers read no further entries, and any other fault beyond them is found by a search.
-            const std::size_t mapped = std::min(node.size(), static_cast<std::size_t>(ForgivenListLength));
-            for (std::size_t index = 0; index < mapped; ++index) {
+            for (std::size_t index = 0; index < node.size(); ++index) {
                 Places[&node[index]] = {&node, nullptr, index};
                 waiting.push_back(&node[index]);
             }
@@ -351,6 +349,21 @@ std::vector<JsonValue> JsonValue::Items() const
     for (const Json& item : *_node)
         items.push_back({_document, item});
     return items;
+}
+
+std::size_t JsonValue::DropRepeats(std::vector<JsonValue>& items)
+{
+    std::unordered_multimap<std::size_t, const Json*> seen;
+    const std::size_t count = items.size();
+    std::erase_if(items, [&](const JsonValue& item) {
+        const std::size_t hash = std::hash<Json>()(*item._node);
+        const auto [first, last] = seen.equal_range(hash);
+        if (std::any_of(first, last, [&](const auto& earlier) { return *earlier.second == *item._node; }))
+            return true;
+        seen.emplace(hash, item._node);
+        return false;
+    });
+    return count - items.size();
 }
 
 std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const

@@ -23,7 +23,8 @@ enum class JsonOrigin {
     Data,
 };
 
-/// Forgiving readers leave out every entry of a list after this many, which is more than any list of a save holds.
+/// A forgiving reader of a list longer than this leaves out the entries that repeat earlier ones, and then every entry
+/// after this many, which is more than any list of a save holds.
 inline constexpr std::ptrdiff_t ForgivenListLength = 1'000;
 
 /// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
@@ -50,6 +51,8 @@ public:
     double AsNumber() const;
     const std::string& AsString() const;
     std::vector<JsonValue> Items() const;
+    /// Leaves out of `items` each one that is equal to an earlier one, and returns how many went.
+    static std::size_t DropRepeats(std::vector<JsonValue>& items);
     std::vector<std::pair<std::string, JsonValue>> Members() const;
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }

@@ -115,17 +115,21 @@ void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
     }
 }
 
-/// In a forgiving document, an entry that does not read is left out with a word, and so is every entry after the
-/// first ForgivenListLength, which is more than any list of a save holds.
+/// In a forgiving document, an entry that does not read is left out with a word. A list longer than any that a save
+/// holds loses its repeats, and then what lies beyond ForgivenListLength, so that what was padded keeps what it held.
 template <class T>
 void ReadJson(const JsonValue& json, std::vector<T>& values)
 {
     values.clear();
     std::vector<JsonValue> items = json.Items();
     if (json.IsForgiving() && std::ssize(items) > ForgivenListLength) {
-        json.NoteMend(fmt::format("dropped the {} entries of {} after the first {}",
-                                  std::ssize(items) - ForgivenListLength, json.Path(), ForgivenListLength));
-        items.resize(ForgivenListLength);
+        if (const std::size_t repeats = JsonValue::DropRepeats(items))
+            json.NoteMend(fmt::format("dropped the {} entries of {} that repeat earlier ones", repeats, json.Path()));
+        if (std::ssize(items) > ForgivenListLength) {
+            json.NoteMend(fmt::format("dropped the {} entries of {} after the first {}",
+                                      std::ssize(items) - ForgivenListLength, json.Path(), ForgivenListLength));
+            items.resize(ForgivenListLength);
+        }
     }
     for (const JsonValue& item : items) {
         if (!json.IsForgiving()) {
@@ -142,9 +146,10 @@ void ReadJson(const JsonValue& json, std::vector<T>& values)
 
 /// See JsonOrigin for missing and unknown members. A std::optional field may be left out of content too.
 ///
-/// In a forgiving document, a member that does not read keeps its value with a word. A member that names no member of
-/// its enumeration, though, leaves nothing known of what the record is: unless the record is the whole document, the
-/// record does not read either, so that the entry of a list that holds it is left out.
+/// In a forgiving document, a member that does not read keeps its value with a word. A member of an enumeration that
+/// names none of its members, or is missing, though, leaves nothing known of what the record is: unless the record is
+/// the whole document, the record does not read either, so that the entry of a list that holds it is left out rather
+/// than taken for one of the first kind.
 template <DescribedRecord Record>
 void ReadJson(const JsonValue& json, Record& record)
 {
@@ -155,8 +160,14 @@ void ReadJson(const JsonValue& json, Record& record)
         const bool isRequired = isStrict && !detail::IsOptional<std::remove_reference_t<decltype(value)>>;
         const std::optional<JsonValue> member = isRequired ? json[field.name] : json.Find(field.name);
         foundCount += member.has_value();
-        if (!member || (!isStrict && member->IsNull()))
+        if (!member || (!isStrict && member->IsNull())) {
+            using Field = std::remove_cvref_t<decltype(value)>;
+            if constexpr (DescribedEnum<Field>) {
+                if (json.IsForgiving() && !json.IsRoot())
+                    json.FailExpectingOneOf(EnumNames<Field>());
+            }
             return;
+        }
         if (!json.IsForgiving()) {
             ReadJson(*member, value);
             return;

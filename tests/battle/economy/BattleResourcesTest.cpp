@@ -378,7 +378,9 @@ TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself
          "unlocked the StoneAge Archer again, which the StoneAge Swordsman had unlocked"},
         {Record, sound, ToJson(twice), sound,
          "dropped a copy of the StoneAge Swordsman, at stage 1; dropped a copy of the StoneAge Archer, at stage 0"},
-        {Record, sound, ToJson(huge), sound, "and 1993 more"},
+        {Record, sound, ToJson(huge), sound,
+         "dropped the 999 entries of WarriorResourcesData that repeat earlier ones; dropped the 999 entries of "
+         "SelectedWarriors that repeat earlier ones"},
         // The squad.
         {Record, archer, R"(,{"UniverseType":0,"WarriorUnitType":7,"CultureType":0,"IsAllie":true})", "",
          "dropped SelectedWarriors[1]"},

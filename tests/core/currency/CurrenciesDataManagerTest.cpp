@@ -92,7 +92,7 @@ TEST_F(CurrenciesDataManagerTest, AMissingItemOrADebtOrAnyOtherFaultCostsOnlyIts
         {coins + "," + diamonds + R"(,{"ProgressType":1,"Currency":"300"},{"ProgressType":1,"Currency":"5"})",
          "dropped a second SoftCurrency balance, 9; dropped a second SoftCurrency balance, 5", 300, 4},
         {coins + "," + diamonds + huge,
-         "dropped the 99002 entries of CurrencyDataItems after the first 1000; dropped CurrencyDataItems[2]", 9, 4},
+         "dropped the 99999 entries of CurrencyDataItems that repeat earlier ones; dropped CurrencyDataItems[2]", 9, 4},
     };
     for (const auto& [items, change, coinCount, diamondCount] : cases) {
         const std::string text = R"({"CurrencyDataItems":[)" + items + "]}";

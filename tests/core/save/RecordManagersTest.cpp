@@ -181,7 +181,7 @@ TEST_F(RecordManagersTest, AnEntryOfAnUnknownKindIsDroppedAndAFaultInOneOfItsFig
 {
     _store.SetDataValue("Stack",
                         R"({"Kind":"Birch","Planks":[{"Kind":"Pine","Length":3},{"Kind":"Birch","Length":4},)"
-                        R"({"Kind":true},{"Kind":1,"Length":"long"}]})",
+                        R"({"Kind":true},{"Length":5},{"Kind":1,"Length":"long"}]})",
                         true);
     const StoredStack stack(_store);
     EXPECT_EQ(stack.Data().Kind, Wood::Oak);
@@ -189,25 +189,41 @@ TEST_F(RecordManagersTest, AnEntryOfAnUnknownKindIsDroppedAndAFaultInOneOfItsFig
     EXPECT_EQ(stack.Data().Planks[0].Length, 3);
     EXPECT_EQ(stack.Data().Planks[1].Kind, Wood::Pine);
     EXPECT_EQ(stack.Data().Planks[1].Length, 1);
-    EXPECT_EQ(_log.TakeWarnings(R"(Kind "Birch" became 0; dropped Planks[1] {"Kind":"Birch","Length":4}, which does )"
-                                R"(not read; dropped Planks[2] {"Kind":true}, which does not read; )"
-                                R"(Planks[3].Length "long" became 1;)"),
-              1);
+    EXPECT_EQ(
+        _log.TakeWarnings(
+            R"(Kind "Birch" became 0; dropped Planks[1] {"Kind":"Birch","Length":4}, which does )"
+            R"(not read; dropped Planks[2] {"Kind":true}, which does not read; dropped Planks[3] {"Length":5}, which )"
+            R"(does not read; Planks[4].Length "long" became 1;)"),
+        1);
 }
 
-TEST_F(RecordManagersTest, AHugeListMakesAWarningOfOneLine)
+// Padded with copies, a list keeps what it held; of more distinct entries than a save holds, the first are kept.
+TEST_F(RecordManagersTest, AHugeListKeepsWhatItHeldAndMakesAWarningOfOneLine)
 {
-    std::string text = R"({"Kind":0,"Planks":[)";
-    for (int plank = 0; plank < 100'000; ++plank)
-        text += R"({"Kind":7},)";
-    text += R"({"Kind":1}]})";
-    _store.SetDataValue("Stack", text, true);
-    EXPECT_EQ(StoredStack(_store).Data().Planks.size(), 0u);
+    std::string padded = R"({"Kind":0,"Planks":[{"Kind":1,"Length":2})";
+    std::string distinct = R"({"Kind":0,"Planks":[{"Kind":0,"Length":0})";
+    for (int plank = 0; plank < 100'000; ++plank) {
+        padded += R"(,{"Kind":7})";
+        distinct += fmt::format(R"(,{{"Kind":{},"Length":{}}})", plank % 3 == 0 ? 7 : 1, plank + 1);
+    }
+    padded += R"(,{"Kind":1,"Length":3}]})";
+    distinct += "]}";
+
+    _store.SetDataValue("Stack", padded, true);
+    const std::vector<Plank> kept = StoredStack(_store).Data().Planks;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].Length, 3);
+    EXPECT_EQ(_log.TakeWarnings("but dropped the 99999 entries of Planks that repeat earlier ones; dropped Planks[1] "
+                                "{\"Kind\":7}, which does not read; its text"),
+              1);
+
+    _store.SetDataValue("Stack", distinct, true);
+    EXPECT_EQ(StoredStack(_store).Data().Planks.size(), 667u);
     EXPECT_THAT(_log.Lines(LogLevel::Warning),
                 testing::ElementsAre(testing::AllOf(
                     testing::HasSubstr("but dropped the 99001 entries of Planks after the first 1000; dropped "
-                                       "Planks[0] {\"Kind\":7}, which does not read;"),
-                    testing::HasSubstr("; and 996 more; its text"))));
+                                       "Planks[1] {\"Kind\":7,\"Length\":1}, which does not read;"),
+                    testing::HasSubstr("; and 329 more; its text"))));
     _log.TakeWarnings("Stack");
 }
 

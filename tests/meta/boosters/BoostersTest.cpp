@@ -139,13 +139,6 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
             entries += "," + entry;
         return entries;
     };
-    const auto firstOfMany = [](const std::string& first, const std::string& others) {
-        std::string phrases = fmt::format("dropped the {} entries of BoosterItemsData after the first {}; {}",
-                                          100'002 - ForgivenListLength, ForgivenListLength, first);
-        for (int i = 0; i < 3 && !others.empty(); ++i)
-            phrases += "; " + others;
-        return phrases;
-    };
     const std::string unknownDropped = "dropped the card " + unknown + ", which the game does not know";
     const std::string unlocking = "the copies that Gold AttackArcher needs 2 became 3; the Attack multiplier 1.5 of "
                                   "Gold AttackArcher became 1; the CoinPerKill multiplier 1.25 of Gold AttackArcher "
@@ -196,11 +189,9 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         {R"("BoosterMultiplier":1.25})", R"("BoosterMultiplier":1.25},{"BoostedAttributeType":1})",
          R"("BoosterMultiplier":1.25})", "dropped a repeat of the Attack multiplier of Gold AttackArcher"},
         {end, "}" + repeated(unknown) + end.substr(1), end,
-         firstOfMany(unknownDropped, unknownDropped) + fmt::format("; and {} more", ForgivenListLength - 6)},
+         "dropped the 99999 entries of BoosterItemsData that repeat earlier ones; " + unknownDropped},
         {end, "}" + repeated(owned) + end.substr(1), end,
-         firstOfMany(fmt::format("dropped {} repeats of Gold AttackArcher, keeping the one at level 1 with 2/2 copies",
-                                 ForgivenListLength - 2),
-                     "")},
+         "dropped the 100000 entries of BoosterItemsData that repeat earlier ones"},
     };
     for (const auto& [from, to, mended, changes] : damages) {
         SCOPED_TRACE(to.substr(0, 300));

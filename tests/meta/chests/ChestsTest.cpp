@@ -169,9 +169,8 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         {counts, counts + R"(,{"Key":"SilverChest","Value":"5"})", withSilver("5"),
          "dropped a repeat of the count of SilverChest chests, keeping the largest, 5"},
         {counts, counts + manySilver, withSilver("7"),
-         fmt::format("dropped the {} entries of ClaimedDailyDeals after the first {}; dropped {} repeats of the count "
-                     "of SilverChest chests, keeping the largest, 7",
-                     100'003 - ForgivenListLength, ForgivenListLength, ForgivenListLength - 3)},
+         "dropped the 99999 entries of ClaimedDailyDeals that repeat earlier ones; dropped a repeat of the count of "
+         "SilverChest chests, keeping the largest, 7"},
         {R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", R"(true,"HasUnclaimedChest":{"Key":"Premium")",
          R"(false,"HasUnclaimedChest":{"Key":"SilverChest")", "emptied the chest slot, which held Premium"},
         {R"(false,"HasUnclaimedChest":{"Key":"SilverChest","Value":"False")",

@@ -230,12 +230,11 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         {record(R"("today")", everyDeal),
          R"(LastResetTimeTicks "today" became 0; the time of the last reset, 0 ticks, became now)", "---"},
         {record(farAhead, everyDeal), fmt::format("the time of the last reset, {} ticks, became now", farAhead), "---"},
-        // A claimed copy may lie beyond what the reader keeps of a list that long.
+        // Padded with copies, the list keeps the claimed copy at its end.
         {record(now, silver + "," + repeated(deal("GoldChest", "False")) + taken),
-         fmt::format("dropped the {} entries of ClaimedDailyDeals after the first {}; dropped {} repeats of the deal "
-                     "GoldChest; every deal counts as claimed today",
-                     100'002 - ForgivenListLength, ForgivenListLength, ForgivenListLength - 2),
-         "---"},
+         "dropped the 99999 entries of ClaimedDailyDeals that repeat earlier ones; dropped a repeat of the deal "
+         "GoldChest, which counts as claimed",
+         "+--"},
     };
     for (const auto& [text, changes, deals] : cases) {
         SCOPED_TRACE(text.substr(0, 300));
