@@ -148,11 +148,12 @@ Start Restart(Session& session, const std::string& description)
     return AwaitStart(session, began);
 }
 
-/// A made-up game starts a minute after it was made, as a player's would, and not in the second before.
+/// A made-up save is written in the first seconds of the clock that the attack starts from, so its game starts a
+/// minute later, as a player's would, and not before the save was made.
 EngineOptions StartingOptions(const Trial& trial)
 {
     EngineOptions options = trial.Options;
-    if (options.Clock && !trial.StartingSave)
+    if (options.Clock)
         options.Clock = *options.Clock + std::chrono::minutes(1);
     return options;
 }
@@ -166,7 +167,8 @@ Start StartSound(const Trial& trial, const Save& sound)
     Session session(StartingOptions(trial), folder.Path());
     Start start = AwaitStart(session, began);
     for (const Complaints* const lines : {&start.Errors, &start.Warnings, &start.View.Impossible})
-        MustHold(lines->empty(), "the sound save starts with {}", OneLine(lines->empty() ? "" : lines->front()));
+        MustHold(lines->empty(), "the save to damage does not start cleanly at this --clock: {}",
+                 OneLine(lines->empty() ? "" : lines->front()));
     session.Kill();
     return start;
 }
