@@ -158,11 +158,15 @@ EngineOptions StartingOptions(const Trial& trial)
     return options;
 }
 
-/// The same game in good order, to compare with.
-Start StartSound(const Trial& trial, const Save& sound)
+/// The same game in good order, to compare with. Its start does not depend on the seed, so each save starts once.
+const Start& StartSound(const Trial& trial, const Save& sound)
 {
+    static std::map<std::string, Start> starts;
+    const std::string text = sound.Text();
+    if (const auto started = starts.find(text); started != starts.end())
+        return started->second;
     const ScratchFolder folder;
-    WriteFile(folder.Path() / Save::FileName, sound.Text());
+    WriteFile(folder.Path() / Save::FileName, text);
     const auto began = std::chrono::steady_clock::now();
     Session session(StartingOptions(trial), folder.Path());
     Start start = AwaitStart(session, began);
@@ -170,7 +174,7 @@ Start StartSound(const Trial& trial, const Save& sound)
         MustHold(lines->empty(), "the save to damage does not start cleanly at this --clock: {}",
                  OneLine(lines->empty() ? "" : lines->front()));
     session.Kill();
-    return start;
+    return starts[text] = std::move(start);
 }
 
 /// A start may add to a record, as when it gives an army its first swordsman, but it may take nothing away.
@@ -376,7 +380,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
     Log::Info("Attack: {}", description);
 
     try {
-        const Start sound = StartSound(trial, soundSave);
+        const Start& sound = StartSound(trial, soundSave);
         const TouchedParts touched = FindTouchedParts(soundSave, damage.FileText, damage.Target, damage.Change);
         const ScratchFolder folder;
         WriteFile(folder.Path() / Save::FileName, damage.FileText);
