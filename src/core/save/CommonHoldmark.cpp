@@ -59,6 +59,11 @@ std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::strin
     }
 }
 
+void CommonHoldmark::NoteTakenFromLastGood()
+{
+    Process::Local<HoldmarkState>().HasKeptDamage = true;
+}
+
 void CommonHoldmark::ConfirmGoodStart()
 {
     if (!Process::Local<HoldmarkState>().HasKeptDamage)

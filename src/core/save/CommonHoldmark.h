@@ -27,9 +27,11 @@ public:
     /// returns the key used. A text kept there before stays: another one goes to the first free key of "Damaged2",
     /// "Damaged3" and so on, and one that is kept already is not kept twice.
     static std::string KeepDamaged(const std::string& key, const std::string& text);
-    /// Once every record has been read: unless something was kept aside since the game started, what the preferences
-    /// held at this start becomes the last good copy.
+    /// Once every record has been read: unless something was kept aside or taken from the last good copy since the
+    /// game started, what the preferences held at this start becomes the last good copy.
     static void ConfirmGoodStart();
+    /// Says that this start took something from the last good copy, which it must therefore not replace.
+    static void NoteTakenFromLastGood();
 
     static ISafeAction<std::string>& OnDataChanged();
 };

@@ -33,8 +33,10 @@ std::optional<UserData> ReadLastGoodUserData()
 {
     try {
         UserData copy(CommonHoldmark::GetLastGoodString(DataManager::UserDataPrefsName));
-        if (copy.HasRecords())
+        if (copy.HasRecords()) {
+            CommonHoldmark::NoteTakenFromLastGood();
             return copy;
+        }
     } catch (const FormatError&) {
     }
     return std::nullopt;

@@ -77,6 +77,10 @@ TEST_F(StoreRecoveryTest, AStoreThatIsDamagedOrEmptyGivesWayToTheLastGoodCopy)
         EXPECT_EQ(DataManager().GetDataValue("A"), "1");
         EXPECT_EQ(_log.TakeWarnings(warning), 1);
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+        // The start that needed the copy does not make itself the copy.
+        CommonHoldmark::ConfirmGoodStart();
+        ASSERT_TRUE(Prefs::Flush());
+        EXPECT_EQ(folder.Read("prefs.last-good.json"), R"({"UserData":"{\"A\":\"1\"}"})");
     }
 
     // What was asked for is not undone.
