@@ -27,6 +27,7 @@ public:
 
     void ShowShopPopup(ShopBlockType blockType) override;
     bool IsShopAvailable() const override;
+    const ShopDataManager& DataManager() const { return _shopDataManager; }
 
     /// Does nothing for a deal that has been taken today.
     void OnDailyDealsClaimed(RewardElementType elementType, DealPresentationType presentationType);
