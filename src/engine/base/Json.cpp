@@ -45,19 +45,6 @@ constexpr int MaxDepth = 64;
     throw FormatError(message);
 }
 
-std::optional<std::string> SearchPath(const Json& from, const Json& wanted)
-{
-    if (&from == &wanted)
-        return "";
-    if (!from.is_structured())
-        return std::nullopt;
-    for (const auto& item : from.items()) {
-        if (const auto rest = SearchPath(item.value(), wanted))
-            return (from.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
-    }
-    return std::nullopt;
-}
-
 /// Looks at brackets outside texts alone, which is enough for a text that parses. The parser's own callback could say
 /// the same, but it costs as much again for each object in an array as the array holds.
 bool IsNestedTooDeep(std::string_view text)
@@ -211,10 +198,6 @@ void JsonValue::Document::MapPlaces() const
 std::string JsonValue::Document::PathOf(const Json& node) const
 {
     MapPlaces();
-    if (&node != &Root && !Places.contains(&node)) {
-        std::string path = SearchPath(Root, node).value_or("");
-        return path.starts_with('.') ? path.substr(1) : path;
-    }
     std::vector<std::string> steps;
     for (const Json* at = &node; at != &Root;) {
         const auto place = Places.find(at);
