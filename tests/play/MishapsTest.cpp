@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(MishapsTest, APlayerWhoseEraIsLostKeepsAndTrainsHisSquadFromTheSecondUniverse)
+TEST_F(MishapsTest, APlayerWhoseEraIsLostFindsItAgainAndTrainsHisSquadFromTheSecondUniverse)
 {
     SeedRecord("PlayerBattleDataManager",
                ToJson(PlayerDataSaveFormat{UniverseType::UniverseN2, CultureType::NeolithicAge}));
@@ -33,7 +33,9 @@ TEST_F(MishapsTest, APlayerWhoseEraIsLostKeepsAndTrainsHisSquadFromTheSecondUniv
     Quit();
     SeedRecord("PlayerBattleDataManager", R"([{"UniverseType":1,"Cult)");
     Enter();
-    EXPECT_EQ(_log.TakeErrors("PlayerBattleDataManager"), 1);
+    EXPECT_EQ(_log.TakeErrors("PlayerBattleDataManager starts again from a new player's, but the universe and the "
+                              "culture became UniverseN2 NeolithicAge, the latest of the player's warriors"),
+              1);
 
     Tap("resourcesButton");
     Tap("squadCard");
@@ -41,7 +43,7 @@ TEST_F(MishapsTest, APlayerWhoseEraIsLostKeepsAndTrainsHisSquadFromTheSecondUniv
         Tap("warriorUpgradeButton");
     EXPECT_TRUE(StoredArmy().GetWarriorData(WarriorType::Archer, CultureType::NeolithicAge));
     Tap("warriorButton");
-    EXPECT_TRUE(Shows("Stone Age\nSwordsman"));
+    EXPECT_TRUE(Shows("Neolithic Age\nSwordsman")) << DescribeScreen();
 }
 
 TEST_F(MishapsTest, AmountsAndRatesSurviveAChangeOfLocale)

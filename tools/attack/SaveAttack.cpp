@@ -226,6 +226,30 @@ bool IsRecordText(const std::string& text)
     }
 }
 
+/// The records of a file that reads, and its remote configuration, of which no object can be read: each is set aside
+/// whole with an error, and starts again.
+std::set<std::string> FindLostRecords(const std::string& fileText)
+{
+    std::set<std::string> lost;
+    std::optional<Save> file;
+    try {
+        file = Save::Parse(fileText);
+    } catch (const FormatError&) {
+        return lost;
+    }
+    if (const std::string remote = file->Pref(RemoteKey); !remote.empty() && !IsRecordText(remote))
+        lost.insert(RemoteKey);
+    try {
+        for (const auto& [name, value] : JsonValue::Parse(file->Pref(Save::StoreKey), "the store").Members()) {
+            if (!value.IsObject() &&
+                !(value.IsString() && (value.AsString().empty() || IsRecordText(value.AsString()))))
+                lost.insert(name);
+        }
+    } catch (const std::exception&) {
+    }
+    return lost;
+}
+
 /// Whatever the game noticed, it must keep as it found it, or as much of it as it keeps: a file or a store that does
 /// not read, a record that is no JSON object, and a record or preference that a line names.
 void CheckTextIsKept(const Damage& damage, const Start& start, const TouchedParts& touched, const fs::path& folder,
@@ -273,8 +297,12 @@ Complaints CheckFirstStart(const Damage& damage, const TouchedParts& touched, co
     }
     for (const std::string& impossible : start.View.Impossible)
         complaints.push_back(impossible);
-    for (const std::string& error : start.Errors)
-        complaints.push_back("an error is logged: " + OneLine(error));
+    const std::set<std::string> lost = FindLostRecords(damage.FileText);
+    for (const std::string& error : start.Errors) {
+        const auto isNamed = [&](const std::string& name) { return error.find(name) != std::string::npos; };
+        if (std::ranges::none_of(lost, isNamed))
+            complaints.push_back("an error is logged: " + OneLine(error));
+    }
     if (start.Seconds > GrossStartSeconds)
         complaints.push_back(fmt::format("the start takes {:.1f} s", start.Seconds));
 
@@ -402,7 +430,14 @@ std::string AttackWithDamagedSave(const Trial& trial)
         pilot.ReachBattlefield();
         pilot.PlayBattle(dice.OneIn(10) ? LongestFightSeconds : Pilot::Briefly);
         const PlayerView afterBattle = SeePlayer(*session.Managers());
-        Complaints complaints = CompareViews(first.View, afterBattle, MayChangeInBattle);
+        // Lessons that the damage took away are given again, and spend and buy as they do for a new player.
+        const bool areLessonsGiven = std::ranges::any_of(sound.View.Parts, [&](const auto& part) {
+            return IsWithin(part.first, "lesson") && first.View[part.first] != part.second;
+        });
+        Complaints complaints = CompareViews(
+            first.View, afterBattle, [&](const std::string& part, const std::string& was, const std::string& is) {
+                return areLessonsGiven || MayChangeInBattle(part, was, is);
+            });
         std::ranges::copy(afterBattle.Impossible, std::back_inserter(complaints));
         if (!complaints.empty())
             Complain("the battle", complaints);

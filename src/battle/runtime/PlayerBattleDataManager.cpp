@@ -59,6 +59,9 @@ std::pair<CultureType, std::string_view> FindCulture(const IDataManager& store, 
 // Travel saves the new universe before its first culture, so a universe that can be played is the one to trust.
 void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, RecordRepairs& repairs)
 {
+    // A record lost whole is found again as one whose members do not read, rather than put back in the first culture.
+    if (repairs.IsStartingAgain())
+        record = {};
     auto& [universe, culture] = record;
     if (!universe || BattleTypeUtil::GetUniverseCultureTypes(*universe).empty()) {
         if (culture) {

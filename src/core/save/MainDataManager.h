@@ -23,7 +23,17 @@ inline void RecordMustHold(bool isTrue, std::string_view expected)
 /// kept. Each change is a phrase such as "dropped the deal Dragon"; the data manager logs them all in one warning.
 class RecordRepairs {
 public:
+    RecordRepairs() = default;
+    /// For the new player's record that stands in for one refused whole, or for one that is not stored.
+    static RecordRepairs StartingAgain()
+    {
+        RecordRepairs repairs;
+        repairs._isStartingAgain = true;
+        return repairs;
+    }
+
     void Note(std::string change) { _changes.push_back(std::move(change)); }
+    bool IsStartingAgain() const { return _isStartingAgain; }
 
     /// Brings `value` within [least, most], noting the change under `name`. A NaN becomes `least`.
     template <class T>
@@ -63,6 +73,7 @@ public:
 
 private:
     std::vector<std::string> _changes;
+    bool _isStartingAgain = false;
 };
 
 /// The one way between a live record and its save record: the conversion that they declare.
@@ -83,12 +94,13 @@ public:
 };
 
 /// Owns a live record and keeps it as JSON under a preferences key of its own. It loads when it is made; a record
-/// that was never saved starts with its defaults and is saved at once. A record is read member by member: a member
-/// that does not read keeps its default and an entry of a list that does not read is dropped, and then the validator
-/// mends what cannot be. A record so mended keeps the rest of what it holds, with one warning that names each change;
+/// that was never saved starts with its defaults, as the validator fits them to the rest of the save, and is saved at
+/// once. A record is read member by member: a member that does not read keeps its default and an entry of a list that
+/// does not read is dropped, and then the validator mends what cannot be. A record so mended keeps the rest of what it holds, with one warning that names each change;
 /// its text as it was is kept aside (CommonHoldmark::KeepDamaged), and the mended record is saved at once, so that
-/// the mend holds. Only a text that is no JSON object, or that the validator refuses, is logged as an error, kept
-/// aside the same way, and replaced by the defaults without a save.
+/// the mend holds. Only a text that is no JSON object, or that the validator refuses, is logged as an error and kept
+/// aside the same way; the record starts again from a new player's, as the validator mends it to fit the rest of the
+/// save, and that is saved at once too, so that the error comes once.
 ///
 /// `Saved` is a described struct. `Live` is the same struct, or a class whose default constructor makes a new player's
 /// record and which has `explicit Live(const Saved&)` and `operator Saved() const`.
@@ -97,8 +109,9 @@ class MainDataManager : public virtual IMainDataManager<Live>, public Lifetime {
 public:
     /// Mends a record which reads but holds what cannot be, noting each change, or refuses it by RecordMustHold or
     /// any other exception where nothing sensible would be left. Members of the wrong type have their defaults, and
-    /// entries that do not read are gone, before it is asked. It first runs inside the base's constructor, so it may
-    /// capture the constructor's arguments but not `this`.
+    /// entries that do not read are gone, before it is asked. After a refusal it is asked about a new player's record
+    /// (RecordRepairs::IsStartingAgain), so that what the rest of the save shows can still be mended in. It first runs inside the base's constructor,
+    /// so it may capture the constructor's arguments but not `this`.
     using Validator = std::function<void(Saved&, RecordRepairs&)>;
 
     ISafeAction<>& OnDataChanged() const final { return _onDataChanged; }
@@ -129,8 +142,13 @@ public:
                 SaveData();
             return;
         }
-        if (!_localData)
-            _localData = std::make_unique<Live>();
+        if (!_localData) {
+            RecordRepairs repairs = RecordRepairs::StartingAgain();
+            _localData = MakeLive(StartAgain(repairs));
+            if (!repairs.IsEmpty())
+                Log::Warning("The record {} is not stored, so it starts again from a new player's, but {}",
+                             _dataPrefName, repairs.Describe());
+        }
         OnDataGenerated();
         SaveData();
     }
@@ -192,10 +210,33 @@ private:
             }
             return live;
         } catch (const std::exception& error) {
-            CommonHoldmark::KeepDamaged(_dataPrefName, jsonData);
-            Log::Error("{}", DescribeError(error));
-            return MakeLive(ConverterHolder<Live, Saved>::Converter(Live()));
+            const std::string kept = CommonHoldmark::KeepDamaged(_dataPrefName, jsonData);
+            RecordRepairs repairs = RecordRepairs::StartingAgain();
+            std::unique_ptr<Live> live = MakeLive(StartAgain(repairs));
+            isMended = true;
+            Log::Error("The record {} starts again from a new player's{}, and its text as it was is kept under {}: {}",
+                       _dataPrefName, repairs.IsEmpty() ? "" : ", but " + repairs.Describe(), kept,
+                       DescribeError(error));
+            return live;
         }
+    }
+
+    /// A new player's record, which the validator may still bring into line with the rest of the save. What leaves it
+    /// as it was is no mend.
+    Saved StartAgain(RecordRepairs& repairs) const
+    {
+        const Saved fresh = ConverterHolder<Live, Saved>::Converter(Live());
+        if (!_validate)
+            return fresh;
+        try {
+            Saved saved = fresh;
+            _validate(saved, repairs);
+            if (ToJson(saved) != ToJson(fresh))
+                return saved;
+        } catch (const std::exception&) {
+        }
+        repairs = RecordRepairs::StartingAgain();
+        return fresh;
     }
 
     std::string _dataPrefName;

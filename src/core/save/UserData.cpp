@@ -59,7 +59,8 @@ std::vector<std::string> UserData::NonTextKeys() const
 
 bool UserData::HasRecords() const
 {
-    return std::ranges::any_of(_nameToValue, [](const auto& entry) { return !entry.second.Text.empty(); });
+    return std::ranges::any_of(_nameToValue,
+                               [](const auto& entry) { return entry.second.IsText && !entry.second.Text.empty(); });
 }
 
 void UserData::CheckNullData()

@@ -20,7 +20,7 @@ public:
     std::string GetValue(const std::string& key) const;
     void SetValue(const std::string& key, std::string data);
 
-    /// Whether any key holds a text.
+    /// Whether any key holds a text or an object.
     bool HasRecords() const;
     std::size_t Count() const { return _nameToValue.size(); }
 

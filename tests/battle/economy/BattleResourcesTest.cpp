@@ -197,14 +197,23 @@ TEST_F(BattleResourcesTest, TheSquadHasNoDoublesAndIsNeverEmpty)
     EXPECT_THAT(Data().SelectedWarriors,
                 ElementsAre(WarriorUnitData{UniverseType::UniverseN1, StoneAge, Archer, true}));
 
-    // The second journey, after the player's record was lost, finds its swordsman unlocked already.
-    for (int journey = 0; journey < 2; ++journey) {
-        _game->Player.TravelToNextUniverse();
-        RestartWith("PlayerBattleDataManager", "");
+    // The player's record lost, his swordsman shows that he is in the second universe.
+    const auto isInSecondUniverse = [&] {
         EXPECT_THAT(Data().SelectedWarriors,
                     ElementsAre(WarriorUnitData{UniverseType::UniverseN2, NeolithicAge, Swordsman, true}));
         EXPECT_EQ(StageOf(Swordsman, StoneAge), 3);
-    }
+    };
+    _game->Player.TravelToNextUniverse();
+    RestartWith(Player, "");
+    EXPECT_EQ(_log.TakeWarnings("The record PlayerBattleDataManager is not stored, so it starts again from a new "
+                                "player's, but the universe and the culture became UniverseN2 NeolithicAge"),
+              1);
+    EXPECT_EQ(_game->Player.CurrentCulture(), NeolithicAge);
+    isInSecondUniverse();
+    // Put back at the end of the first, he travels again and finds his swordsman unlocked already.
+    RestartWith(Player, R"({"UniverseType":0,"CultureType":5})");
+    _game->Player.TravelToNextUniverse();
+    isInSecondUniverse();
 }
 
 TEST_F(BattleResourcesTest, PairsAreWrittenWithAPointAndReadWithEitherSeparator)
@@ -256,6 +265,10 @@ TEST_F(BattleResourcesTest, ARecordThatIsNoObjectGivesWayToANewPlayers)
         EXPECT_EQ(_game->Player.CurrentCulture(), StoneAge);
         EXPECT_EQ(Data().SelectedWarriors.size(), 1u);
         EXPECT_FLOAT_EQ(Resources().GeneratingTimer(), 5);
+        // The new player's record is saved, so the error comes once.
+        EXPECT_EQ(Stored(record), Current(record));
+        Restart();
+        EXPECT_THAT(_log.Lines(LogLevel::Error), IsEmpty());
         RestartWith(record, sound);
     }
 }
@@ -305,6 +318,17 @@ TEST_F(BattleResourcesTest, APlaceThatDoesNotReadIsFoundFromTheWarriors)
          "the universe UniverseN3, which has no cultures, became UniverseN2 of BronzeAge"},
         {Player, R"("CultureType":7)", R"("CultureType":7.0)", R"("CultureType":7)", ""},
     });
+    EXPECT_EQ(_game->Player.CurrentCulture(), BronzeAge);
+
+    // A record lost whole starts again where the warriors are, and that holds.
+    Prefs::DeleteKey(Player + "Damaged");
+    RestartWith(Player, "7");
+    EXPECT_EQ(_log.TakeErrors("but the universe and the culture became UniverseN2 BronzeAge, the latest of the "
+                              "player's warriors"),
+              1);
+    EXPECT_EQ(Stored(Player), place);
+    Restart();
+    EXPECT_THAT(_log.Lines(LogLevel::Error), IsEmpty());
     EXPECT_EQ(_game->Player.CurrentCulture(), BronzeAge);
 }
 

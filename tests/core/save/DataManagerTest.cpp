@@ -69,6 +69,7 @@ TEST_F(StoreRecoveryTest, AStoreThatIsDamagedOrEmptyGivesWayToTheLastGoodCopy)
         {R"({"UserData":""})", "The store UserData holds no records, so the 1 of the last good start are used"},
         {R"({"UserData":"{}"})", "holds no records"},
         {R"({"PrivacyPolicy":""})", "holds no records"},
+        {R"({"UserData":"{\"A\":null,\"B\":7}"})", "holds no records"},
     };
     for (const auto& [file, warning] : cases) {
         SCOPED_TRACE(file);

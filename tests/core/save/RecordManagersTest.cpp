@@ -78,16 +78,21 @@ TEST_F(RecordManagersTest, ASaveIsAnnouncedOnceWrittenAndDisposeIsSilent)
     EXPECT_THAT(announced, testing::ElementsAre(R"({"Shade":2})", R"({"Shade":1})"));
 }
 
-TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAside)
+TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAsideAndStartsAgainOnce)
 {
     for (const char* text : {"Shade", "null", R"([{"Shade":2})", R"({"Shade":-4})"}) {
         _store.SetDataValue("Lamp", text, true);
         Prefs::DeleteKey("LampDamaged");
         StoredLamp lamp(_store);
-        EXPECT_EQ(_log.TakeErrors("\n"), 1) << text;
+        EXPECT_EQ(_log.TakeErrors("The record Lamp starts again from a new player's, and its text as it was is kept "
+                                  "under LampDamaged: "),
+                  1)
+            << text;
         EXPECT_EQ(lamp.Data().Shade, 1);
-        EXPECT_EQ(Stored("Lamp"), text);
+        EXPECT_EQ(Stored("Lamp"), R"({"Shade":1})");
         EXPECT_EQ(Prefs::GetString("LampDamaged"), text);
+        StoredLamp again(_store);
+        EXPECT_THAT(_log.Lines(LogLevel::Error), testing::IsEmpty());
     }
 }
 
