@@ -3,6 +3,7 @@
 #include "core/save/CommonHoldmark.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/Process.h"
 
 #include <optional>
 
@@ -28,6 +29,22 @@ bool ApplyMaintenanceMarkers()
     return isApplied;
 }
 
+/// The store that was peeked at, which its manager takes over rather than read a long text twice.
+struct PeekedStore {
+    std::string Text;
+    std::optional<UserData> Data;
+};
+
+UserData ParseUserData(const std::string& text)
+{
+    PeekedStore& peeked = Process::Local<PeekedStore>();
+    if (peeked.Data && peeked.Text == text) {
+        peeked.Text.clear();
+        return *std::exchange(peeked.Data, std::nullopt);
+    }
+    return UserData(text);
+}
+
 /// The store of the last good start, if it reads and holds any record.
 std::optional<UserData> ReadLastGoodUserData()
 {
@@ -49,7 +66,7 @@ UserData ReadUserData(const std::string& key, bool mayTakeLastGood)
     const std::string text = CommonHoldmark::GetString(key);
     std::string fault;
     try {
-        UserData data(text);
+        UserData data = ParseUserData(text);
         if (data.HasRecords() || !mayTakeLastGood)
             return data;
         if (std::optional<UserData> copy = ReadLastGoodUserData()) {
@@ -80,6 +97,15 @@ DataManager::DataManager(bool isServerData)
 {
     const bool isMaintained = ApplyMaintenanceMarkers();
     _data = ReadUserData(isServerData ? UserDataServerPrefsName : UserDataPrefsName, !isMaintained);
+}
+
+std::string DataManager::PeekRecord(const std::string& key)
+{
+    std::string text = CommonHoldmark::GetString(UserDataPrefsName);
+    UserData data(text);
+    std::string record = data.GetValue(key);
+    Process::Local<PeekedStore>() = {std::move(text), std::move(data)};
+    return record;
 }
 
 void DataManager::SetDataValue(const std::string& key, std::string data, bool isForce)

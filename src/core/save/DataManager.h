@@ -40,6 +40,10 @@ public:
     ISafeAction<std::string>& OnUserDataArchiveUpdate() const { return _onUserDataArchiveUpdate; }
     static const UserData& GetBetterUserData(const UserData& current, const UserData& /*archive*/) { return current; }
 
+    /// A record as the store holds it, for a reader that comes before the store's manager is made; it writes nothing.
+    /// Throws FormatError for a store that does not read, which is the manager's to report.
+    static std::string PeekRecord(const std::string& key);
+
     /// Writes the developer's copy.
     void SaveDevUserData() const;
     /// Puts the developer's copy in the stored text's place.

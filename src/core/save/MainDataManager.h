@@ -96,11 +96,11 @@ public:
 /// Owns a live record and keeps it as JSON under a preferences key of its own. It loads when it is made; a record
 /// that was never saved starts with its defaults, as the validator fits them to the rest of the save, and is saved at
 /// once. A record is read member by member: a member that does not read keeps its default and an entry of a list that
-/// does not read is dropped, and then the validator mends what cannot be. A record so mended keeps the rest of what it holds, with one warning that names each change;
-/// its text as it was is kept aside (CommonHoldmark::KeepDamaged), and the mended record is saved at once, so that
-/// the mend holds. Only a text that is no JSON object, or that the validator refuses, is logged as an error and kept
-/// aside the same way; the record starts again from a new player's, as the validator mends it to fit the rest of the
-/// save, and that is saved at once too, so that the error comes once.
+/// does not read is dropped, and then the validator mends what cannot be. A record so mended keeps the rest of what it
+/// holds, with one warning that names each change; its text as it was is kept aside (CommonHoldmark::KeepDamaged), and
+/// the mended record is saved at once, so that the mend holds. Only a text that is no JSON object, or that the
+/// validator refuses, is logged as an error and kept aside the same way; the record starts again from a new player's,
+/// as the validator mends it to fit the rest of the save, and that is saved at once too, so that the error comes once.
 ///
 /// `Saved` is a described struct. `Live` is the same struct, or a class whose default constructor makes a new player's
 /// record and which has `explicit Live(const Saved&)` and `operator Saved() const`.
@@ -110,8 +110,8 @@ public:
     /// Mends a record which reads but holds what cannot be, noting each change, or refuses it by RecordMustHold or
     /// any other exception where nothing sensible would be left. Members of the wrong type have their defaults, and
     /// entries that do not read are gone, before it is asked. After a refusal it is asked about a new player's record
-    /// (RecordRepairs::IsStartingAgain), so that what the rest of the save shows can still be mended in. It first runs inside the base's constructor,
-    /// so it may capture the constructor's arguments but not `this`.
+    /// (RecordRepairs::IsStartingAgain), so that what the rest of the save shows can still be mended in. It first runs
+    /// inside the base's constructor, so it may capture the constructor's arguments but not `this`.
     using Validator = std::function<void(Saved&, RecordRepairs&)>;
 
     ISafeAction<>& OnDataChanged() const final { return _onDataChanged; }

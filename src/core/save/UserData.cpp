@@ -10,6 +10,11 @@ UserData::UserData(std::string_view jsonString)
 {
     if (jsonString.empty())
         return;
+    if (auto texts = JsonValue::ParseTexts(jsonString)) {
+        for (auto& [key, value] : *texts)
+            _nameToValue[std::move(key)] = {std::move(value)};
+        return;
+    }
     // A record written as an object rather than as its text is taken as that text, and written as a text again.
     for (const auto& [key, value] : JsonValue::Parse(jsonString, "UserData").Members()) {
         if (!value.IsNull())
@@ -20,7 +25,7 @@ UserData::UserData(std::string_view jsonString)
 
 std::string UserData::GetJsonString() const
 {
-    std::string text = "{";
+    std::size_t size = 2;
     for (const auto& [key, value] : _nameToValue) {
         if (value.Written.empty()) {
             JsonWriter writer;
@@ -29,11 +34,19 @@ std::string UserData::GetJsonString() const
             writer.String(value.Text);
             value.Written = writer.Text().substr(1);
         }
+        size += value.Written.size() + 1;
+    }
+    // Made at its full size at once, since a damaged store can be long and is written at every save.
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    for (const auto& [key, value] : _nameToValue) {
         if (text.size() > 1)
             text += ',';
         text += value.Written;
     }
-    return text + '}';
+    text += '}';
+    return text;
 }
 
 std::string UserData::GetValue(const std::string& key) const

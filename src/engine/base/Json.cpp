@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -70,8 +71,73 @@ bool IsNestedTooDeep(std::string_view text)
     return false;
 }
 
+/// What a list longer than ForgivenListLength keeps of what it is given: its first entry of each kind, and of those no
+/// more than ForgivenListLength, so that a list padded with copies keeps what follows them. It is settled as each entry
+/// is read, so that a list of a hundred thousand costs no more than reading it.
+class LongList {
+public:
+    /// Whether the entry just added at the end of `list` stays, the others being settled already.
+    void Settle(Json& list)
+    {
+        if (++_entries <= ForgivenListLength)
+            return;
+        if (_entries == ForgivenListLength + 1) {
+            Json::array_t kept;
+            for (Json& entry : list.get_ref<Json::array_t&>()) {
+                if (Admits(entry, kept))
+                    kept.push_back(std::move(entry));
+            }
+            list = std::move(kept);
+            return;
+        }
+        if (!Admits(list.back(), list.get_ref<const Json::array_t&>(), true))
+            list.erase(list.size() - 1);
+    }
+
+    /// What went, as phrases that name the list at `path`.
+    void Describe(const std::string& path, std::vector<std::string>& mends) const
+    {
+        if (_repeats > 0)
+            mends.push_back(fmt::format("dropped the {} entries of {} that repeat earlier ones", _repeats, path));
+        if (_cut > 0)
+            mends.push_back(
+                fmt::format("dropped the {} entries of {} after the first {}", _cut, path, ForgivenListLength));
+    }
+
+private:
+    /// `isLast` for an entry that lies at the end of `kept` already.
+    bool Admits(const Json& entry, const Json::array_t& kept, bool isLast = false)
+    {
+        const std::size_t hash = std::hash<Json>()(entry);
+        const auto [first, last] = _kept.equal_range(hash);
+        if (std::any_of(first, last, [&](const auto& earlier) { return kept[earlier.second] == entry; })) {
+            ++_repeats;
+            return false;
+        }
+        if (std::ssize(_kept) < ForgivenListLength) {
+            _kept.emplace(hash, kept.size() - (isLast ? 1 : 0));
+            return true;
+        }
+        ++_cut;
+        return false;
+    }
+
+    std::ptrdiff_t _entries = 0;
+    std::unordered_multimap<std::size_t, std::size_t> _kept;
+    std::size_t _repeats = 0;
+    std::size_t _cut = 0;
+};
+
+/// A character that stands for itself in a JSON text of ASCII.
+bool IsPlainAscii(char character)
+{
+    const auto code = static_cast<unsigned char>(character);
+    return code >= 0x20 && code < 0x80 && code != '"' && code != '\\';
+}
+
 /// Builds a tree from as much of a text as reads: a value nested deeper than MaxDepth stands as null, and where the
 /// text stops being JSON, every container still open is closed, so a record cut short keeps what came before the cut.
+/// A list longer than ForgivenListLength is kept as LongList says.
 class SalvagingBuilder {
 public:
     using number_integer_t = Json::number_integer_t;
@@ -115,12 +181,22 @@ public:
     bool HasRoot() const { return _hasRoot; }
     const std::string& Fault() const { return _fault; }
     std::vector<std::string> TakeTooDeep() { return std::move(_tooDeep); }
+    std::vector<std::string> TakeCuts() { return std::move(_cuts); }
 
 private:
+    /// A container being read, with its place in the tree written as Path writes it.
+    struct Container {
+        Json* Node;
+        std::string Path;
+        LongList List;
+    };
+
     bool Put(Json value)
     {
-        if (_skippedDepth == 0)
+        if (_skippedDepth == 0) {
             Place(std::move(value));
+            Settle();
+        }
         return true;
     }
 
@@ -128,22 +204,39 @@ private:
     {
         if (_skippedDepth > 0 || std::ssize(_open) == MaxDepth) {
             if (_skippedDepth++ == 0) {
-                _tooDeep.push_back(_open.back()->is_object() ? _key : "");
+                _tooDeep.push_back(_open.back().Node->is_object() ? _key : "");
                 Place(nullptr);
+                Settle();
             }
             return true;
         }
-        _open.push_back(&Place(std::move(container)));
+        std::string path = _open.empty() ? std::string()
+                           : _open.back().Node->is_object()
+                               ? _open.back().Path + "." + _key
+                               : fmt::format("{}[{}]", _open.back().Path, _open.back().Node->size());
+        Json& node = Place(std::move(container));
+        _open.push_back({&node, std::move(path), {}});
         return true;
     }
 
     bool Close()
     {
-        if (_skippedDepth > 0)
+        if (_skippedDepth > 0) {
             --_skippedDepth;
-        else
-            _open.pop_back();
+            return true;
+        }
+        const std::string_view path = _open.back().Path;
+        _open.back().List.Describe(std::string(path.starts_with('.') ? path.substr(1) : path), _cuts);
+        _open.pop_back();
+        Settle();
         return true;
+    }
+
+    /// Once an entry of a list is read whole.
+    void Settle()
+    {
+        if (!_open.empty() && _open.back().Node->is_array())
+            _open.back().List.Settle(*_open.back().Node);
     }
 
     Json& Place(Json value)
@@ -153,7 +246,7 @@ private:
             _root = std::move(value);
             return _root;
         }
-        Json& parent = *_open.back();
+        Json& parent = *_open.back().Node;
         if (parent.is_array()) {
             parent.push_back(std::move(value));
             return parent.back();
@@ -163,7 +256,8 @@ private:
 
     Json _root;
     bool _hasRoot = false;
-    std::vector<Json*> _open;
+    std::vector<Container> _open;
+    std::vector<std::string> _cuts;
     std::string _key;
     int _skippedDepth = 0;
     std::vector<std::string> _tooDeep;
@@ -239,6 +333,82 @@ JsonValue JsonValue::Parse(std::string_view text, std::string source, JsonOrigin
     }
 }
 
+std::optional<std::vector<std::pair<std::string, std::string>>> JsonValue::ParseTexts(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto skipSpace = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+            ++at;
+    };
+    const auto take = [&](char expected) {
+        skipSpace();
+        if (at == text.size() || text[at] != expected)
+            return false;
+        ++at;
+        return true;
+    };
+    const auto takeText = [&](std::string& value) {
+        if (!take('"'))
+            return false;
+        for (; at < text.size(); ++at) {
+            const std::size_t run = at;
+            while (at < text.size() && IsPlainAscii(text[at]))
+                ++at;
+            value.append(text, run, at - run);
+            if (at == text.size())
+                return false;
+            if (text[at] == '"') {
+                ++at;
+                return true;
+            }
+            if (text[at] != '\\' || ++at == text.size())
+                return false;
+            switch (text[at]) {
+            case '"':
+            case '\\':
+            case '/':
+                value += text[at];
+                break;
+            case 'b':
+                value += '\b';
+                break;
+            case 'f':
+                value += '\f';
+                break;
+            case 'n':
+                value += '\n';
+                break;
+            case 'r':
+                value += '\r';
+                break;
+            case 't':
+                value += '\t';
+                break;
+            default:
+                return false;
+            }
+        }
+        return false;
+    };
+
+    std::vector<std::pair<std::string, std::string>> members;
+    if (!take('{'))
+        return std::nullopt;
+    if (!take('}')) {
+        do {
+            auto& [key, value] = members.emplace_back();
+            if (!takeText(key) || !take(':') || !takeText(value))
+                return std::nullopt;
+        } while (take(','));
+        if (!take('}'))
+            return std::nullopt;
+    }
+    skipSpace();
+    if (at != text.size())
+        return std::nullopt;
+    return members;
+}
+
 JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends)
 {
     SalvagingBuilder builder;
@@ -248,6 +418,7 @@ JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source, s
     for (const std::string& key : builder.TakeTooDeep())
         mends.push_back(
             fmt::format("{}, nested more than {} deep, became null", key.empty() ? "an entry" : key, MaxDepth));
+    std::ranges::move(builder.TakeCuts(), std::back_inserter(mends));
     if (!builder.Fault().empty())
         mends.push_back(builder.Fault());
     JsonValue json(std::move(builder.Root()), std::move(source), JsonOrigin::Data);
@@ -332,21 +503,6 @@ std::vector<JsonValue> JsonValue::Items() const
     for (const Json& item : *_node)
         items.push_back({_document, item});
     return items;
-}
-
-std::size_t JsonValue::DropRepeats(std::vector<JsonValue>& items)
-{
-    std::unordered_multimap<std::size_t, const Json*> seen;
-    const std::size_t count = items.size();
-    std::erase_if(items, [&](const JsonValue& item) {
-        const std::size_t hash = std::hash<Json>()(*item._node);
-        const auto [first, last] = seen.equal_range(hash);
-        if (std::any_of(first, last, [&](const auto& earlier) { return *earlier.second == *item._node; }))
-            return true;
-        seen.emplace(hash, item._node);
-        return false;
-    });
-    return count - items.size();
 }
 
 std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const
@@ -499,10 +655,51 @@ void JsonWriter::Number(double value)
     _text += std::isfinite(value) ? fmt::to_string(value) : "null";
 }
 
+// As the library writes it, but without copying the text first: a record's text within the store can be long.
 void JsonWriter::String(std::string_view value)
 {
     Separate();
-    _text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (std::ranges::any_of(value, [](char character) { return static_cast<unsigned char>(character) >= 0x80; })) {
+        // Beyond ASCII the library checks the encoding and replaces what is not UTF-8.
+        _text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    _text += '"';
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const std::size_t run = at;
+        while (at < value.size() && IsPlainAscii(value[at]))
+            ++at;
+        _text.append(value, run, at - run);
+        if (at == value.size())
+            break;
+        const char character = value[at];
+        switch (character) {
+        case '"':
+            _text += "\\\"";
+            break;
+        case '\\':
+            _text += "\\\\";
+            break;
+        case '\b':
+            _text += "\\b";
+            break;
+        case '\f':
+            _text += "\\f";
+            break;
+        case '\n':
+            _text += "\\n";
+            break;
+        case '\r':
+            _text += "\\r";
+            break;
+        case '\t':
+            _text += "\\t";
+            break;
+        default:
+            _text += fmt::format("\\u{:04x}", static_cast<int>(character));
+        }
+    }
+    _text += '"';
 }
 
 void JsonWriter::Separate()

@@ -35,6 +35,10 @@ public:
     JsonValue();
     JsonValue(nlohmann::ordered_json tree, std::string source, JsonOrigin origin);
     static JsonValue Parse(std::string_view text, std::string source, JsonOrigin origin = JsonOrigin::Data);
+    /// The members of an object whose values are all texts, such as the preferences file, read many times faster than
+    /// Parse reads them. None for any other text, and for escapes of code points, bytes beyond ASCII or faults, all of
+    /// which are Parse's to judge.
+    static std::optional<std::vector<std::pair<std::string, std::string>>> ParseTexts(std::string_view text);
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
     /// list that does not read is left out, each noted in `mends` as a phrase. The document must not outlive them.
     static JsonValue ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends);
@@ -51,8 +55,6 @@ public:
     double AsNumber() const;
     const std::string& AsString() const;
     std::vector<JsonValue> Items() const;
-    /// Leaves out of `items` each one that is equal to an earlier one, and returns how many went.
-    static std::size_t DropRepeats(std::vector<JsonValue>& items);
     std::vector<std::pair<std::string, JsonValue>> Members() const;
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }

@@ -116,22 +116,12 @@ void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
 }
 
 /// In a forgiving document, an entry that does not read is left out with a word. A list longer than any that a save
-/// holds loses its repeats, and then what lies beyond ForgivenListLength, so that what was padded keeps what it held.
+/// holds has lost its repeats, and then what lay beyond ForgivenListLength, as it was parsed.
 template <class T>
 void ReadJson(const JsonValue& json, std::vector<T>& values)
 {
     values.clear();
-    std::vector<JsonValue> items = json.Items();
-    if (json.IsForgiving() && std::ssize(items) > ForgivenListLength) {
-        if (const std::size_t repeats = JsonValue::DropRepeats(items))
-            json.NoteMend(fmt::format("dropped the {} entries of {} that repeat earlier ones", repeats, json.Path()));
-        if (std::ssize(items) > ForgivenListLength) {
-            json.NoteMend(fmt::format("dropped the {} entries of {} after the first {}",
-                                      std::ssize(items) - ForgivenListLength, json.Path(), ForgivenListLength));
-            items.resize(ForgivenListLength);
-        }
-    }
-    for (const JsonValue& item : items) {
+    for (const JsonValue& item : json.Items()) {
         if (!json.IsForgiving()) {
             values.push_back(item.As<T>());
             continue;

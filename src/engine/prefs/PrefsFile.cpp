@@ -41,6 +41,11 @@ PrefsValues ReadValues(const fs::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     PrefsValues values;
+    if (auto texts = JsonValue::ParseTexts(text.view())) {
+        for (auto& [key, value] : *texts)
+            values[std::move(key)] = std::move(value);
+        return values;
+    }
     for (const auto& [key, value] : JsonValue::Parse(text.view(), path.string()).Members())
         values[key] = value.AsString();
     return values;

@@ -29,8 +29,7 @@ constexpr float SceneReadyProgress = 0.9f;
 std::string PeekSavedLanguage()
 {
     try {
-        const UserData store(Prefs::GetString(DataManager::UserDataPrefsName));
-        const std::string record = store.GetValue(DeviceSettingsDataManager::StorageKey);
+        const std::string record = DataManager::PeekRecord(DeviceSettingsDataManager::StorageKey);
         if (record.empty())
             return {};
         std::vector<std::string> unheeded;
