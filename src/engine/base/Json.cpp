@@ -94,6 +94,10 @@ public:
             list.erase(list.size() - 1);
     }
 
+    /// Once it holds ForgivenListLength entries, the rest of it is only counted.
+    bool IsFull() const { return std::ssize(_kept) == ForgivenListLength; }
+    void Cut() { ++_cut; }
+
     /// What went, as phrases that name the list at `path`.
     void Describe(const std::string& path, std::vector<std::string>& mends) const
     {
@@ -184,16 +188,17 @@ public:
     std::vector<std::string> TakeCuts() { return std::move(_cuts); }
 
 private:
-    /// A container being read, with its place in the tree written as Path writes it.
+    /// A container being read, and its place in its own: its key in an object, or its index in a list.
     struct Container {
         Json* Node;
-        std::string Path;
+        std::string Key;
+        std::size_t Index = 0;
         LongList List;
     };
 
     bool Put(Json value)
     {
-        if (_skippedDepth == 0) {
+        if (_skippedDepth == 0 && !IsCut()) {
             Place(std::move(value));
             Settle();
         }
@@ -202,20 +207,21 @@ private:
 
     bool Open(Json container)
     {
-        if (_skippedDepth > 0 || std::ssize(_open) == MaxDepth) {
-            if (_skippedDepth++ == 0) {
-                _tooDeep.push_back(_open.back().Node->is_object() ? _key : "");
-                Place(nullptr);
-                Settle();
-            }
+        if (_skippedDepth > 0 || IsCut()) {
+            ++_skippedDepth;
             return true;
         }
-        std::string path = _open.empty() ? std::string()
-                           : _open.back().Node->is_object()
-                               ? _open.back().Path + "." + _key
-                               : fmt::format("{}[{}]", _open.back().Path, _open.back().Node->size());
+        if (std::ssize(_open) == MaxDepth) {
+            _skippedDepth = 1;
+            _tooDeep.push_back(_open.back().Node->is_object() ? _key : "");
+            Place(nullptr);
+            Settle();
+            return true;
+        }
+        const bool isMember = !_open.empty() && _open.back().Node->is_object();
+        const std::size_t index = _open.empty() ? 0 : _open.back().Node->size();
         Json& node = Place(std::move(container));
-        _open.push_back({&node, std::move(path), {}});
+        _open.push_back({&node, isMember ? _key : std::string(), index, {}});
         return true;
     }
 
@@ -225,11 +231,32 @@ private:
             --_skippedDepth;
             return true;
         }
-        const std::string_view path = _open.back().Path;
-        _open.back().List.Describe(std::string(path.starts_with('.') ? path.substr(1) : path), _cuts);
+        _open.back().List.Describe(PathOfLast(), _cuts);
         _open.pop_back();
         Settle();
         return true;
+    }
+
+    /// Whether the value that begins is left out, since its list is full: it is counted, and nothing of it is built.
+    bool IsCut()
+    {
+        if (_open.empty() || !_open.back().Node->is_array() || !_open.back().List.IsFull())
+            return false;
+        _open.back().List.Cut();
+        return true;
+    }
+
+    /// As JsonValue::Path writes it.
+    std::string PathOfLast() const
+    {
+        std::string path;
+        for (std::size_t at = 1; at < _open.size(); ++at) {
+            if (_open[at - 1].Node->is_array())
+                path += fmt::format("[{}]", _open[at].Index);
+            else
+                path += (path.empty() ? "" : ".") + _open[at].Key;
+        }
+        return path;
     }
 
     /// Once an entry of a list is read whole.
