@@ -23,6 +23,7 @@
 #include "shell/remote/CorvaneRemoteConfigManager.h"
 #include "ui/tutorials/TutorialDataManager.h"
 
+#include <map>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -86,8 +87,30 @@ void ReadBattleResources(std::string_view text)
         MustHold(rewrite(*written) == *written, "{} is read back differently", *written);
 }
 
+/// What the quick reader of objects of texts reads, the parser reads the same.
+void ReadTexts(std::string_view text)
+{
+    const auto texts = JsonValue::ParseTexts(text);
+    if (!texts)
+        return;
+    std::map<std::string, std::string> quick;
+    for (const auto& [key, value] : *texts)
+        quick[key] = value;
+    const std::optional<JsonValue> parsed = UnlessRefused([&] { return JsonValue::Parse(text, "the store"); });
+    MustHold(parsed.has_value(), "the parser refuses what the quick reader reads");
+    const std::vector<std::pair<std::string, JsonValue>> members = parsed->Members();
+    MustHold(members.size() == quick.size() && std::ranges::all_of(members,
+                                                                   [&](const auto& member) {
+                                                                       return member.second.IsString() &&
+                                                                              quick[member.first] ==
+                                                                                  member.second.AsString();
+                                                                   }),
+             "the quick reader and the parser differ");
+}
+
 void ReadStore(std::string_view text)
 {
+    ReadTexts(text);
     Prefs::SetString(DataManager::UserDataPrefsName, std::string(text));
     DataManager store;
     store.SaveData();
