@@ -76,7 +76,7 @@ bool IsNestedTooDeep(std::string_view text)
 /// is read, so that a list of a hundred thousand costs no more than reading it.
 class LongList {
 public:
-    /// Whether the entry just added at the end of `list` stays, the others being settled already.
+    /// Keeps or drops the entry just added at the end of `list`, the others being settled already.
     void Settle(Json& list)
     {
         if (++_entries <= ForgivenListLength)
