@@ -30,8 +30,9 @@ TEST(Records, AreWrittenExactlyAndReadBack)
 // Texts are written as the parser's own writer writes them, which is what every save written so far holds.
 TEST(Records, TextsAreEscapedAsEver)
 {
-    for (const std::string text : {std::string("plain"), std::string("\"\\/\b\f\n\r\t"), std::string("\x01\x1f\x7f", 3),
-                                   std::string(1, '\0'), std::string("caf\xc3\xa9"), std::string("bad \xff byte")}) {
+    for (const std::string& text :
+         {std::string("plain"), std::string("\"\\/\b\f\n\r\t"), std::string("\x01\x1f\x7f", 3), std::string(1, '\0'),
+          std::string("caf\xc3\xa9"), std::string("bad \xff byte")}) {
         JsonWriter writer;
         writer.String(text);
         EXPECT_EQ(writer.Text(), nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
@@ -42,7 +43,7 @@ TEST(Records, TextsAreEscapedAsEver)
 // The quick reader of objects of texts reads them as the parser does, and leaves all else to the parser.
 TEST(Records, AnObjectOfTextsReadsQuicklyAsTheParserReadsIt)
 {
-    for (const std::string text :
+    for (const std::string& text :
          {R"({})", " { } \n", R"({"a":"1","b":""})", R"({"a":"{\"x\":\"\\\"\"}","b":"\/\b\f\n\r\t"})",
           R"({"a":"1","a":"2"})", "{\"a\" : \"1\" ,\t\"b\":\"2\"}\r\n"}) {
         const auto texts = JsonValue::ParseTexts(text);
@@ -54,7 +55,7 @@ TEST(Records, AnObjectOfTextsReadsQuicklyAsTheParserReadsIt)
             EXPECT_EQ(value, JsonValue::Parse(text, "test")[key].AsString()) << text;
         EXPECT_EQ(quick.size(), JsonValue::Parse(text, "test").Members().size()) << text;
     }
-    for (const std::string text :
+    for (const std::string& text :
          {"", "[]", R"({"a":1})", R"({"a":{"b":"c"}})", R"({"a":"\u0041"})", "{\"a\":\"caf\xc3\xa9\"}",
           "{\"a\":\"\x01\"}", R"({"a":"1",})", R"({"a":"1"} x)", R"({"a":"1)", R"({"a":"\q"})", R"({"a" "1"})"})
         EXPECT_FALSE(JsonValue::ParseTexts(text)) << text;
