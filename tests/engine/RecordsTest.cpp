@@ -43,7 +43,7 @@ TEST(Records, TextsAreEscapedAsEver)
 // The quick reader of objects of texts reads them as the parser does, and leaves all else to the parser.
 TEST(Records, AnObjectOfTextsReadsQuicklyAsTheParserReadsIt)
 {
-    for (const std::string& text :
+    for (const std::string_view text :
          {R"({})", " { } \n", R"({"a":"1","b":""})", R"({"a":"{\"x\":\"\\\"\"}","b":"\/\b\f\n\r\t"})",
           R"({"a":"1","a":"2"})", "{\"a\" : \"1\" ,\t\"b\":\"2\"}\r\n"}) {
         const auto texts = JsonValue::ParseTexts(text);
@@ -55,7 +55,7 @@ TEST(Records, AnObjectOfTextsReadsQuicklyAsTheParserReadsIt)
             EXPECT_EQ(value, JsonValue::Parse(text, "test")[key].AsString()) << text;
         EXPECT_EQ(quick.size(), JsonValue::Parse(text, "test").Members().size()) << text;
     }
-    for (const std::string& text :
+    for (const std::string_view text :
          {"", "[]", R"({"a":1})", R"({"a":{"b":"c"}})", R"({"a":"\u0041"})", "{\"a\":\"caf\xc3\xa9\"}",
           "{\"a\":\"\x01\"}", R"({"a":"1",})", R"({"a":"1"} x)", R"({"a":"1)", R"({"a":"\q"})", R"({"a" "1"})"})
         EXPECT_FALSE(JsonValue::ParseTexts(text)) << text;
