@@ -37,11 +37,9 @@ struct PeekedStore {
 
 UserData ParseUserData(const std::string& text)
 {
-    PeekedStore& peeked = Process::Local<PeekedStore>();
-    if (peeked.Data && peeked.Text == text) {
-        peeked.Text.clear();
-        return *std::exchange(peeked.Data, std::nullopt);
-    }
+    PeekedStore peeked = std::exchange(Process::Local<PeekedStore>(), {});
+    if (peeked.Data && peeked.Text == text)
+        return *std::move(peeked.Data);
     return UserData(text);
 }
 

@@ -1,6 +1,7 @@
 #include "core/save/DataManager.h"
 
 #include "core/save/CommonHoldmark.h"
+#include "engine/base/Errors.h"
 #include "engine/prefs/Prefs.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -100,6 +101,19 @@ TEST_F(DataManagerTest, ARecordStoredAsAnObjectIsReadAsItsTextAndAnyOtherNoStrin
     EXPECT_EQ(Prefs::GetString("UserData"), R"({"A":"{\"x\":1}","C":"3"})");
     EXPECT_EQ(Prefs::GetString("DDamaged"), "[4]");
     EXPECT_FALSE(Prefs::HasKey("ADamaged"));
+}
+
+// The loading screen looks at the store before its manager is made, which reads it afresh if it has changed since.
+TEST_F(DataManagerTest, APeekAtTheStoreServesItsManagerOnlyWhileUnchanged)
+{
+    Prefs::SetString("UserData", R"({"A":"1"})");
+    EXPECT_EQ(DataManager::PeekRecord("A"), "1");
+    Prefs::SetString("UserData", R"({"A":"2"})");
+    EXPECT_EQ(DataManager().GetDataValue("A"), "2");
+    EXPECT_EQ(DataManager::PeekRecord("A"), "2");
+    EXPECT_EQ(DataManager().GetDataValue("A"), "2");
+    Prefs::SetString("UserData", "{");
+    EXPECT_THROW(DataManager::PeekRecord("A"), FormatError);
 }
 
 TEST_F(DataManagerTest, ADamagedTextKeptAsideIsNeverOverwritten)
