@@ -56,7 +56,8 @@ std::pair<CultureType, std::string_view> FindCulture(const IDataManager& store, 
         "the first of its universe"};
 }
 
-// Travel saves the new universe before its first culture, so a universe that can be played is the one to trust.
+// Travel saves the new universe before its first culture, so a universe that can be played is the one to trust, unless
+// the warriors show that the player has gone beyond it.
 void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, RecordRepairs& repairs)
 {
     // A record lost whole is found again as one whose members do not read, rather than put back in the first culture.
@@ -81,6 +82,17 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, Rec
     }
     if (culture && BattleTypeUtil::IsUniverseCulture(*universe, *culture))
         return;
+    // Travel goes one way, so a culture of a later universe, which the player's warriors show he has reached, is the
+    // one to trust.
+    if (const UniverseType own = culture ? BattleTypeUtil::GetCultureUniverse(*culture) : *universe; own > *universe) {
+        const std::optional<CultureType> held = FindLatestHeldCulture(store, std::nullopt);
+        if (held && BattleTypeUtil::GetCultureUniverse(*held) >= own) {
+            repairs.Note(fmt::format("the universe {}, behind the player's warriors, became {} of {}", *universe, own,
+                                     *culture));
+            universe = own;
+            return;
+        }
+    }
     const auto [found, reason] = FindCulture(store, universe);
     repairs.Note(
         culture ? fmt::format("the culture {}, which is not of {}, became {}, {}", *culture, *universe, found, reason)

@@ -314,6 +314,8 @@ TEST_F(BattleResourcesTest, APlaceThatDoesNotReadIsFoundFromTheWarriors)
          "the universe and the culture became UniverseN2 BronzeAge, the latest of the player's warriors"},
         {Player, R"("UniverseType":1)", R"("UniverseType":true)", R"("UniverseType":1)",
          "the universe became UniverseN2, that of BronzeAge"},
+        {Player, R"("UniverseType":1)", R"("UniverseType":0)", R"("UniverseType":1)",
+         "the universe UniverseN1, behind the player's warriors, became UniverseN2 of BronzeAge"},
         {Player, R"("UniverseType":1)", R"("UniverseType":2)", R"("UniverseType":1)",
          "the universe UniverseN3, which has no cultures, became UniverseN2 of BronzeAge"},
         {Player, R"("CultureType":7)", R"("CultureType":7.0)", R"("CultureType":7)", ""},
