@@ -230,7 +230,8 @@ private:
         IBattleProcessData& privileges = const_cast<BattleProcessManager&>(_game.BattleProcess).DataManager().Data();
         const float seconds = privileges.Game2xSpeedSec().Value();
         Set("double speed", "{} s", seconds);
-        Deny(!(seconds >= 0 && seconds <= TotalSeconds(FarAhead)), "the double speed lasts {} s", seconds);
+        // The last ticks of the countdown can take it a little below 0.
+        Deny(!(seconds >= -1 && seconds <= TotalSeconds(FarAhead)), "the double speed lasts {} s", seconds);
         if (privileges.IsPremiumActive().Value()) {
             Set("premium", "until {}", privileges.PremiumFeatureFinishDate().ToString());
             DenyFarAhead(privileges.PremiumFeatureFinishDate(), FarAhead, "the end of premium");

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace zembrolt {
 namespace {
@@ -19,6 +20,9 @@ constexpr float CostGrowthPerUniverse = 0.01f;
 constexpr float CostIncrease = 2;
 /// More steps than a float counts one by one, and so more than either pair can take.
 constexpr int MostPairSteps = 1 << std::numeric_limits<float>::digits;
+/// How far apart a retuning of a table may set the steps that a pair's two parts show: the further may come at twice
+/// the nearer and this many more.
+constexpr int RetunedSteps = 16;
 
 /// A quarter of the way to the next culture's figure. Where that is no higher or lower, as in a universe's last
 /// culture, the way counts as a quarter of the figure.
@@ -43,29 +47,29 @@ struct CultureStart {
     int EnergyLimitation = 0;
 };
 
-CultureStart GetCultureStart(const IPlayerBattleManager& player, const BattlefieldWarriorsDataContainer& warriors,
+CultureStart GetCultureStart(UniverseType universe, CultureType culture,
+                             const BattlefieldWarriorsDataContainer& warriors,
                              const CultureUpgradeDataContainer& cultures)
 {
-    const CultureType culture = player.CurrentCulture();
     const CultureUpgradeData& row = cultures.GetData(culture);
-    const WarriorElementData guardian =
-        warriors.GetWarriorElementData(player.CurrentUniverse(), culture, WarriorType::Guardian);
+    const WarriorElementData guardian = warriors.GetWarriorElementData(universe, culture, WarriorType::Guardian);
     return {{StartingEnergySteps * row.EnergyUpgradeData.UpgradePoint, row.EnergyUpgradeData.UpgradePointCost},
             {static_cast<float>(row.AlieCastleHealth), row.CastleUpgradeData.UpgradePointCost},
             GuardiansInEnergyLimit * guardian.WarriorsMarketData.EnergyCost};
 }
 
-/// What the player had on entering the present culture. Nothing is reset on entering the very first, so there they
-/// are a new player's.
-CultureStart GetEntryFigures(const IPlayerBattleManager& player, const BattlefieldWarriorsDataContainer& warriors,
+/// What a player has on entering that culture. Nothing is reset on entering the very first, so there they are a new
+/// player's.
+CultureStart GetEntryFigures(UniverseType universe, CultureType culture,
+                             const BattlefieldWarriorsDataContainer& warriors,
                              const CultureUpgradeDataContainer& cultures)
 {
     const UniverseType firstUniverse = BattleTypeUtil::ParallelUniverses.front();
-    if (player.CurrentCulture() == BattleTypeUtil::GetUniverseCultureTypes(firstUniverse).front()) {
+    if (culture == BattleTypeUtil::GetUniverseCultureTypes(firstUniverse).front()) {
         const BattleResourcesData fresh;
         return {fresh.EnergyPerSecondData, fresh.CastleHealthData, fresh.EnergyLimitation};
     }
-    return GetCultureStart(player, warriors, cultures);
+    return GetCultureStart(universe, culture, warriors, cultures);
 }
 
 /// How one of the two pairs moves in the player's culture: where the culture starts it, and what a paid step does.
@@ -93,6 +97,29 @@ public:
         return pair;
     }
 
+    /// Whether `value` and `cost` are parts of steps near enough to each other (RetunedSteps).
+    bool ShowsNearSteps(float value, float cost) const
+    {
+        UpgradableValue pair = _start;
+        std::optional<int> valueStep;
+        std::optional<int> costStep;
+        for (int step = 0;; ++step) {
+            if (!valueStep && pair.Value >= value)
+                valueStep = step;
+            if (!costStep && pair.NextCost >= cost)
+                costStep = step;
+            if (valueStep && costStep)
+                return std::max(*valueStep, *costStep) <= 2 * std::min(*valueStep, *costStep) + RetunedSteps;
+            if (const std::optional<int> found = valueStep ? valueStep : costStep;
+                found && step > 2 * *found + RetunedSteps)
+                return false;
+            const UpgradableValue next = Next(pair);
+            if (step == MostPairSteps || !(next.Value > pair.Value) || !std::isfinite(next.NextCost))
+                return false;
+            pair = next;
+        }
+    }
+
 private:
     UpgradableValue Next(UpgradableValue pair) const
     {
@@ -106,18 +133,21 @@ private:
     bool _isRate;
 };
 
-/// A pair of which one part cannot be becomes one step of its table: the step that the other part shows, or else the
-/// culture's first. A pair whose parts both can be is kept, even if they are not of one step, as after a retuning.
-void MendPair(CustomKeyValuePair& pair, const PairSteps& steps, std::string_view name, RecordRepairs& repairs)
+/// A pair whose parts show steps near each other in the table of the player's culture, or of another culture of his
+/// universe, is kept, even if not the same step, as after a retuning or where the player's culture is what was lost.
+/// Any other becomes one step of the player's table: the step that its value shows, or else its price, or else the
+/// culture's first.
+void MendPair(CustomKeyValuePair& pair, std::span<const PairSteps> tables, std::string_view name,
+              RecordRepairs& repairs)
 {
     const std::optional<float> value = ReadFigure(pair.Key);
     const std::optional<float> cost = ReadFigure(pair.Value);
-    const std::optional<UpgradableValue> byValue =
-        value && *value > 0 ? steps.Reaching(&UpgradableValue::Value, *value) : std::nullopt;
-    const std::optional<UpgradableValue> byCost =
-        cost && *cost >= 0 ? steps.Reaching(&UpgradableValue::NextCost, *cost) : std::nullopt;
-    if (byValue && byCost)
+    if (value && cost && *value > 0 && *cost >= 0 &&
+        std::ranges::any_of(tables, [&](const PairSteps& steps) { return steps.ShowsNearSteps(*value, *cost); }))
         return;
+    const PairSteps& steps = tables.front();
+    const auto byValue = value && *value > 0 ? steps.Reaching(&UpgradableValue::Value, *value) : std::nullopt;
+    const auto byCost = cost && *cost >= 0 ? steps.Reaching(&UpgradableValue::NextCost, *cost) : std::nullopt;
     const UpgradableValue mended = byValue.value_or(byCost.value_or(steps.Start()));
     repairs.Note(fmt::format("the {} \"{:.20}\" at the price \"{:.20}\" became {} at {}", name, pair.Key, pair.Value,
                              mended.Value, mended.NextCost));
@@ -389,15 +419,21 @@ auto MakeValidator(const IPlayerBattleManager& player, const BattlefieldWarriors
                    const CultureUpgradeDataContainer& cultures)
 {
     return [&player, &warriors, &cultures](BattleResourcesDataSaveFormat& saved, RecordRepairs& repairs) {
-        const CultureStart entry = GetEntryFigures(player, warriors, cultures);
-        const CultureUpgradeData& row = cultures.GetData(player.CurrentCulture());
         const UniverseType universe = player.CurrentUniverse();
-        MendPair(saved.EnergyPerSecondData,
-                 PairSteps(entry.EnergyPerSecond, row.EnergyUpgradeData.UpgradePoint, universe, true), "energy rate",
-                 repairs);
-        MendPair(saved.CastleHealthData,
-                 PairSteps(entry.CastleHealth, row.CastleUpgradeData.UpgradePoint, universe, false), "castle health",
-                 repairs);
+        std::vector<CultureType> tried = BattleTypeUtil::GetUniverseCultureTypes(universe);
+        std::erase(tried, player.CurrentCulture());
+        tried.insert(tried.begin(), player.CurrentCulture());
+        std::vector<PairSteps> rates;
+        std::vector<PairSteps> castles;
+        for (const CultureType culture : tried) {
+            const CultureStart entry = GetEntryFigures(universe, culture, warriors, cultures);
+            const CultureUpgradeData& row = cultures.GetData(culture);
+            rates.emplace_back(entry.EnergyPerSecond, row.EnergyUpgradeData.UpgradePoint, universe, true);
+            castles.emplace_back(entry.CastleHealth, row.CastleUpgradeData.UpgradePoint, universe, false);
+        }
+        MendPair(saved.EnergyPerSecondData, rates, "energy rate", repairs);
+        MendPair(saved.CastleHealthData, castles, "castle health", repairs);
+        const CultureStart entry = GetEntryFigures(universe, player.CurrentCulture(), warriors, cultures);
         MendEnergyLimit(saved.EnergyLimitation, warriors, entry.EnergyLimitation, repairs);
         MendWarriors(saved.WarriorResourcesData, warriors, repairs);
         MendSquad(saved.SelectedWarriors, saved.WarriorResourcesData, repairs);
@@ -545,7 +581,9 @@ void BattleResourcesDataManager::CheckOnUniverseTravel()
 
 void BattleResourcesDataManager::CheckOnCultureUpgradeEnergyData()
 {
-    const CultureStart start = GetCultureStart(_playerBattleManager, _warriorsData, _cultureUpgradeData);
+    const CultureStart start =
+        GetCultureStart(_playerBattleManager.CurrentUniverse(), _playerBattleManager.CurrentCulture(), _warriorsData,
+                        _cultureUpgradeData);
     BattleResourcesData& data = LocalData();
     data.EnergyLimitation = start.EnergyLimitation;
     data.EnergyPerSecondData = start.EnergyPerSecond;

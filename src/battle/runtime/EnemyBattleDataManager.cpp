@@ -1,10 +1,17 @@
 #include "battle/runtime/EnemyBattleDataManager.h"
 
+#include <algorithm>
+
 namespace zembrolt {
 namespace {
 
-/// More battles than anybody fights, and far enough from the end of 32 bits to go on counting.
+/// More battles than anybody fights. The counts stop there, so that what was mended to it stays true.
 constexpr int MostBattles = 1'000'000'000;
+
+int CountOneMore(int count)
+{
+    return std::min(count + 1, MostBattles);
+}
 
 void ValidateEnemyBattle(EnemyBattleDataSaveFormat& record, RecordRepairs& repairs)
 {
@@ -33,20 +40,20 @@ EnemyBattleDataManager::EnemyBattleDataManager(IDataManager& dataManager)
 
 void EnemyBattleDataManager::IncreaseWaveIndex()
 {
-    LocalData().WaveIndexLocal.SetValue(Data().WaveIndex().Value() + 1);
+    LocalData().WaveIndexLocal.SetValue(CountOneMore(Data().WaveIndex().Value()));
     SaveData();
 }
 
 void EnemyBattleDataManager::IncreasePlayerWinCount()
 {
     LocalData().PlayerDefeatsCountLocal = 0;
-    ++LocalData().PlayerWinCountLocal;
+    LocalData().PlayerWinCountLocal = CountOneMore(LocalData().PlayerWinCountLocal);
     SaveData();
 }
 
 void EnemyBattleDataManager::IncreasePlayerDefeatsCount()
 {
-    ++LocalData().PlayerDefeatsCountLocal;
+    LocalData().PlayerDefeatsCountLocal = CountOneMore(LocalData().PlayerDefeatsCountLocal);
     LocalData().PlayerWinCountLocal = 0;
     SaveData();
 }

@@ -81,11 +81,13 @@ void CheckDeals(ShopDataSaveFormat& record, const ShopServerDataContainer& table
         for (CustomKeyValuePair& deal : record.ClaimedDailyDeals)
             deal.Value = FlagText(true);
     }
-    // The game sets it to the time of each reset, and reads only its day, so a day ahead of today cannot be. A time
-    // that cannot be is taken for a reset made now, so that the deals that were claimed stay claimed until tomorrow.
+    // The game sets it to the time of each reset, from a clock that reads no earlier than 1970, and reads only its
+    // day, so a day ahead of today cannot be either. A time that cannot be is taken for a reset made now, so that the
+    // deals that were claimed stay claimed until tomorrow.
     const DateTime now = DateTime::Now();
     if (const std::int64_t ticks = record.LastResetTimeTicks;
-        ticks <= 0 || ticks > DateTime::MaxTicks || DateTime::FromTicks(ticks).Date() > now.Date()) {
+        ticks < DateTime::FromCalendar(1970, 1, 1).Ticks() || ticks > DateTime::MaxTicks ||
+        DateTime::FromTicks(ticks).Date() > now.Date()) {
         repairs.Note(fmt::format("the time of the last reset, {} ticks, became now", ticks));
         record.LastResetTimeTicks = now.Ticks();
     }

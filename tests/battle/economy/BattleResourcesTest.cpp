@@ -291,6 +291,15 @@ TEST_F(BattleResourcesTest, OneBadValueCostsOnlyItself)
         {"UserUserProgressDataManager", R"("ArchiveProgress":0)", R"("ArchiveProgress":-5)", R"("ArchiveProgress":0)",
          "the pending experience -5 became 0"},
     });
+
+    // A count mended to its most stays there through the battles that follow, so that the mend holds.
+    RestartWith("EnemyBattleDataManager",
+                StoredWith("EnemyBattleDataManager", R"("PlayerWinCount":1)", R"("PlayerWinCount":2147483647)"));
+    _log.TakeWarnings("the wins in a row 2147483647 became 1000000000");
+    _game->Enemy.OnBattleComplete(true);
+    Restart();
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
+    EXPECT_EQ(_game->Enemy.EnemyBattleDataManager().Data().PlayerWinCount(), 1'000'000'000);
 }
 
 // Levelling up into a culture needs the player to have evolved into it, so the warriors show how far he has come.
@@ -434,11 +443,29 @@ TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself
          R"(the castle health "1e30" at the price "8" became 12.5 at 8)"},
         {Record, R"("12.5","Value":"8")", R"("12.5","Value":"1e30")", R"("12.5","Value":"8")",
          R"(the castle health "12.5" at the price "1e30" became 12.5 at 8)"},
+        // Parts of steps near each other are kept, as after a retuning; far apart, the value's step holds.
+        {Record, R"("12.5","Value":"8")", R"("12.5","Value":"40")", R"("12.5","Value":"40")", ""},
+        {Record, R"("12.5","Value":"8")", R"("12.5","Value":"1000")", R"("12.5","Value":"8")",
+         R"(the castle health "12.5" at the price "1000" became 12.5 at 8)"},
         {Record, R"("EnergyLimitation":8)", R"("EnergyLimitation":2147483647)", R"("EnergyLimitation":8)",
          "the energy limit 2147483647 became 8"},
         {Record, R"("EnergyLimitation":8)", R"("EnergyLimitation":0)", R"("EnergyLimitation":8)",
          "the energy limit 0 became 8"},
     });
+}
+
+// Where the player's culture is what the damage took, the energy rate and the castle bought in the true one stay.
+TEST_F(BattleResourcesTest, StepsBoughtInACultureOutliveTheLossOfTheCulture)
+{
+    for (int culture = 0; culture < 3; ++culture)
+        _game->Player.EvolveCulture();
+    SetCoins(100'000);
+    Resources().UpdateEnergyPerSecond();
+    Resources().UpdateCastleHealth();
+    const std::string army = Stored(Record);
+    RestartWith(Player, R"({"UniverseType":0,"CultureType":0})");
+    EXPECT_EQ(Stored(Record), army);
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
 }
 
 TEST_F(BattleResourcesTest, TheGamesOwnTablesLoad)

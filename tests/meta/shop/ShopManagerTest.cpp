@@ -227,6 +227,7 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         // counts.
         {record(laterToday, takenAndSilver), "", "-+-"},
         {record("-1", takenAndSilver), "the time of the last reset, -1 ticks, became now", "-+-"},
+        {record("7", takenAndSilver), "the time of the last reset, 7 ticks, became now", "-+-"},
         {record(R"("today")", everyDeal),
          R"(LastResetTimeTicks "today" became 0; the time of the last reset, 0 ticks, became now)", "---"},
         {record(farAhead, everyDeal), fmt::format("the time of the last reset, {} ticks, became now", farAhead), "---"},
