@@ -92,6 +92,17 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, Rec
             universe = own;
             return;
         }
+    } else if (own < *universe && !(BattleTypeUtil::IsUniverseLastCulture(own, *culture) &&
+                                    BattleTypeUtil::GetNextUniverse(own) == *universe)) {
+        // Travel leaves from a universe's last culture for the next universe alone, so no journey was under way, and
+        // without a warrior of the later universe the player has not been there.
+        const std::optional<CultureType> held = FindLatestHeldCulture(store, std::nullopt);
+        if (!held || BattleTypeUtil::GetCultureUniverse(*held) < *universe) {
+            repairs.Note(
+                fmt::format("the universe {}, which {} does not lead to, became {}", *universe, *culture, own));
+            universe = own;
+            return;
+        }
     }
     const auto [found, reason] = FindCulture(store, universe);
     repairs.Note(

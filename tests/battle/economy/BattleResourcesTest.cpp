@@ -307,6 +307,9 @@ TEST_F(BattleResourcesTest, APlaceThatDoesNotReadIsFoundFromTheWarriors)
 {
     Buy(4, Swordsman, StoneAge);
     _game->Player.EvolveCulture();
+    // A universe that the culture does not lead to, and that no warrior shows, is not where the player is.
+    ExpectMends({{Player, R"("UniverseType":0)", R"("UniverseType":1)", R"("UniverseType":0)",
+                  "the universe UniverseN2, which FarmAge does not lead to, became UniverseN1"}});
     _game->Player.TravelToNextUniverse();
     Buy(4, Swordsman, NeolithicAge);
     _game->Player.EvolveCulture();
