@@ -85,9 +85,9 @@ void CheckDeals(ShopDataSaveFormat& record, const ShopServerDataContainer& table
     // day, so a day ahead of today cannot be either. A time that cannot be is taken for a reset made now, so that the
     // deals that were claimed stay claimed until tomorrow.
     const DateTime now = DateTime::Now();
-    if (const std::int64_t ticks = record.LastResetTimeTicks;
-        ticks < DateTime::FromCalendar(1970, 1, 1).Ticks() || ticks > DateTime::MaxTicks ||
-        DateTime::FromTicks(ticks).Date() > now.Date()) {
+    if (const std::int64_t ticks = record.LastResetTimeTicks; ticks < DateTime::FromCalendar(1970, 1, 1).Ticks() ||
+                                                              ticks > DateTime::MaxTicks ||
+                                                              DateTime::FromTicks(ticks).Date() > now.Date()) {
         repairs.Note(fmt::format("the time of the last reset, {} ticks, became now", ticks));
         record.LastResetTimeTicks = now.Ticks();
     }
