@@ -1,5 +1,7 @@
 #include "battle/runtime/BattleProcessDataManager.h"
 
+#include <algorithm>
+
 namespace zembrolt {
 namespace {
 
@@ -55,7 +57,8 @@ BattleProcessDataManager::BattleProcessDataManager(IDataManager& dataManager)
 
 void BattleProcessDataManager::IncreaseGame2xSpeed(float sec)
 {
-    LocalData().Game2XSpeedSecLocal.SetValue(Data().Game2xSpeedSec().Value() + sec);
+    // Bought at the most that a record holds, the allowance stays there, so that a mend to it holds.
+    LocalData().Game2XSpeedSecLocal.SetValue(std::min(Data().Game2xSpeedSec().Value() + sec, MostAllowanceSeconds));
     SaveData();
 }
 
@@ -68,7 +71,7 @@ void BattleProcessDataManager::IncreasePremiumMinutes(double min)
 {
     BattleProcessData& data = LocalData();
     const DateTime start = std::max(data.PremiumFeatureFinishDateLocal, DateTime::Now());
-    data.PremiumFeatureFinishDateLocal = start + FromSeconds(min * 60);
+    data.PremiumFeatureFinishDateLocal = std::min(start + FromSeconds(min * 60), DateTime::Now() + LongestPremiumAhead);
     data.IsPremiumActiveLocal.SetValue(true);
     SaveData();
 }

@@ -100,6 +100,14 @@ TEST_F(SavedRecordsTest, ThePrivilegesHoldNoMoreThanTheShopCanGrant)
     };
     ExpectMended("BattleProcessDataManager", damages,
                  [this] { return ToJson(BattleProcessDataSaveFormat(_game->Process.DataManager().Data())); });
+
+    // What is bought at the most stays at the most, so that a mend to it holds.
+    RestartWith("BattleProcessDataManager", Privileges("8388608", "true", year.Ticks()));
+    _game->Process.DataManager().IncreaseGame2xSpeed(1800);
+    _game->Process.DataManager().IncreasePremiumMinutes(60);
+    Restart();
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    EXPECT_EQ(Stored("BattleProcessDataManager"), Privileges("8388608", "true", year.Ticks()));
 }
 
 // The levels of the fixture's table need 100, 200 and 300, and its top is level 3.
