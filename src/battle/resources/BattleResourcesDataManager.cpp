@@ -508,7 +508,9 @@ void BattleResourcesDataManager::SetDefaultData()
     if (Data().GetWarriorData(WarriorType::Swordsman, culture) && !Data().SelectedWarriors.empty())
         return;
     AddPlayerWarriorData(universe, culture, WarriorType::Swordsman);
-    AddSelectedType(universe, culture, WarriorType::Swordsman);
+    // A squad that is full already, as where his record alone was lost, is left as it is.
+    if (Data().SelectedWarriors.size() < BattleResourcesData::SquadCapacity)
+        AddSelectedType(universe, culture, WarriorType::Swordsman);
 }
 
 void BattleResourcesDataManager::AddPlayerWarriorData(UniverseType universeType, CultureType cultureType,

@@ -457,6 +457,25 @@ TEST_F(BattleResourcesTest, WhatCannotBeIsMendedAloneAndTheArmyStaysTrueToItself
     });
 }
 
+// Where his record alone is lost, the first swordsman is unlocked again, and a squad that is full stays as it is.
+TEST_F(BattleResourcesTest, TheFirstSwordsmanLostFromAFullSquadComesBackBesideIt)
+{
+    auto army = JsonValue::Parse(Stored(Record), Record).As<BattleResourcesDataSaveFormat>();
+    army.WarriorResourcesData.clear();
+    army.SelectedWarriors.clear();
+    for (const CultureType culture : {FarmAge, SpartanAge}) {
+        for (const WarriorType warrior : {Swordsman, Archer, Guardian}) {
+            army.WarriorResourcesData.push_back(
+                {{culture, warrior, _warriors.GetWarriorElementData(UniverseType::UniverseN1, culture, warrior)},
+                 {4, 0}});
+            army.SelectedWarriors.push_back({UniverseType::UniverseN1, culture, warrior, true});
+        }
+    }
+    RestartWith(Record, ToJson(army));
+    EXPECT_EQ(StageOf(Swordsman, StoneAge), 0);
+    EXPECT_EQ(Data().SelectedWarriors.size(), BattleResourcesData::SquadCapacity);
+}
+
 // Where the player's culture is what the damage took, the energy rate and the castle bought in the true one stay.
 TEST_F(BattleResourcesTest, StepsBoughtInACultureOutliveTheLossOfTheCulture)
 {
