@@ -197,7 +197,8 @@ private:
             const std::string part = ChestsPart(type);
             Set(part, "{}", count.Value());
             DenyRepeats(seen, part);
-            Deny(count.Value() < 0 || count.Value() > LargestCount, "{} are {}", part, count.Value());
+            // A count may take all of its 32 bits, where the game stops it.
+            Deny(count.Value() < 0, "{} are {}", part, count.Value());
         }
         Set("tickets", "{}", chests.InvasionTickets.Value().ToString());
         Deny(chests.InvasionTickets.Value() < 0, "the tickets are {}", chests.InvasionTickets.Value().ToString());

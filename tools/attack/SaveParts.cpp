@@ -1,6 +1,7 @@
 #include "SaveParts.h"
 
 #include "PlayerView.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "ui/contracts/TutorialsStepName.h"
 
@@ -134,7 +135,8 @@ public:
                 return entry.is_string() ? std::optional(LessonPart(entry.get_ref<const std::string&>()))
                                          : std::nullopt;
             });
-        // The deals come back only at a later day, so the date of their last return touches none of them.
+        // The deals come back only at a later day, so the date of their last return touches none of them, unless it
+        // moved to an earlier day (TouchDealsOfAnEarlierReset).
         if (member == "LastResetTimeTicks")
             return;
         if (const auto parts = MemberParts.find(member); parts != MemberParts.end()) {
@@ -258,6 +260,19 @@ std::optional<std::map<std::string, std::optional<std::string>>> ReadStore(const
     }
 }
 
+/// A reset moved back to an earlier day, as a save of that day holds it, brings the deals back: nothing can tell it
+/// from damage. A reset that cannot be is taken for one made now, and touches none of them.
+void TouchDealsOfAnEarlierReset(const std::string& name, const Json& before, const Json& after, TouchedParts& touched)
+{
+    const Json* const was = Find(before, Pointer("/LastResetTimeTicks"));
+    const Json* const is = Find(after, Pointer("/LastResetTimeTicks"));
+    if (name != "ShopDataManager" || !was || !is || !was->is_number_integer() || !is->is_number_integer())
+        return;
+    const auto dayOf = [](const Json& ticks) { return DateTime::FromTicks(ticks.get<std::int64_t>()).Date(); };
+    if (is->get<std::int64_t>() >= DateTime::FromCalendar(1970, 1, 1).Ticks() && dayOf(*is) < dayOf(*was))
+        touched.Add("deal");
+}
+
 void TouchByDifference(const std::string& name, const std::string& sound, const std::string& damaged,
                        TouchedParts& touched)
 {
@@ -265,6 +280,7 @@ void TouchByDifference(const std::string& name, const std::string& sound, const 
     const std::optional<Json> after = ReadRecord(damaged);
     if (!before || !after)
         return PlaceMapper(name, Json(), touched).TouchRecord();
+    TouchDealsOfAnEarlierReset(name, *before, *after, touched);
     for (const Json& difference : Json::diff(*before, *after)) {
         const Pointer place(difference["path"].get<std::string>());
         PlaceMapper(name, *before, touched).Map(place);
@@ -287,6 +303,7 @@ void TouchByChange(const std::string& name, const std::string& sound, const Muta
         const std::optional<Json> after = ReadRecord(change.Text);
         if (!after)
             return PlaceMapper(name, Json(), touched).TouchRecord();
+        TouchDealsOfAnEarlierReset(name, *before, *after, touched);
         PlaceMapper(name, *before, touched).Map(place);
         // An entry left out of a list leaves the next in its place, untouched.
         if (change.Kind == MutationKind::Value || !before->at(place.parent_pointer()).is_array())
