@@ -347,6 +347,16 @@ bool MayChangeInBattle(const std::string& part, const std::string& was, const st
            MayChangeInTime(part, was, is);
 }
 
+/// The lessons spend coins on warriors, the energy rate, the castle and an evolution, which resets them; they grant
+/// nothing else.
+bool MayChangeInLessons(const std::string& part, const std::string& was, const std::string& is)
+{
+    if (IsWithin(part, "balance"))
+        return part == BalancePart(CurrencyType::SoftCurrency) && Currency(is) <= Currency(was);
+    return IsWithin(part, "warrior") || IsWithin(part, "squad") || part == "energy rate" || part == "castle" ||
+           part == "energy limit" || part == "era";
+}
+
 /// Empty for a start about as quick as the sound one.
 std::string DescribeSlowness(const Start& start, const Start& sound)
 {
@@ -436,7 +446,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
         });
         Complaints complaints = CompareViews(
             first.View, afterBattle, [&](const std::string& part, const std::string& was, const std::string& is) {
-                return areLessonsGiven || MayChangeInBattle(part, was, is);
+                return (areLessonsGiven && MayChangeInLessons(part, was, is)) || MayChangeInBattle(part, was, is);
             });
         std::ranges::copy(afterBattle.Impossible, std::back_inserter(complaints));
         if (!complaints.empty())
