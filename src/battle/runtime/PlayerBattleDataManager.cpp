@@ -30,7 +30,7 @@ BOOST_DESCRIBE_STRUCT(HeldArmy, (), (WarriorResourcesData))
 /// evolution made since without a level-up is not shown.
 std::optional<CultureType> FindLatestHeldCulture(const IDataManager& store, std::optional<UniverseType> universe)
 {
-    std::vector<std::string> unread;
+    JsonSalvage unread;
     HeldArmy army;
     try {
         army = FromJsonKeepingWhatReads<HeldArmy>(store.GetDataValue(ArmyRecord), ArmyRecord, unread);

@@ -26,7 +26,9 @@ struct JsonValue::Document {
     Json Root;
     std::string Source;
     JsonOrigin Origin;
-    std::vector<std::string>* Mends = nullptr;
+    bool IsForgiving = false;
+    /// What the readers of a forgiving document note as they go, which the document owns.
+    mutable JsonSalvage Salvage;
     /// Made at the first fault, so that each fault costs its depth and not a search of the whole document.
     mutable std::unordered_map<const Json*, Place> Places;
 
@@ -436,8 +438,9 @@ std::optional<std::vector<std::pair<std::string, std::string>>> JsonValue::Parse
     return members;
 }
 
-JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends)
+JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source)
 {
+    std::vector<std::string> mends;
     SalvagingBuilder builder;
     Json::sax_parse(text, &builder);
     if (!builder.HasRoot())
@@ -448,9 +451,11 @@ JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source, s
     std::ranges::move(builder.TakeCuts(), std::back_inserter(mends));
     if (!builder.Fault().empty())
         mends.push_back(builder.Fault());
-    JsonValue json(std::move(builder.Root()), std::move(source), JsonOrigin::Data);
-    std::const_pointer_cast<Document>(json._document)->Mends = &mends;
-    return json;
+    auto document = std::make_shared<Document>(Document{std::move(builder.Root()), std::move(source), JsonOrigin::Data});
+    document->IsForgiving = true;
+    document->Salvage.Mends = std::move(mends);
+    const Json& root = document->Root;
+    return {std::move(document), root};
 }
 
 bool JsonValue::IsNull() const
@@ -599,7 +604,7 @@ JsonOrigin JsonValue::Origin() const
 
 bool JsonValue::IsForgiving() const
 {
-    return _document->Mends != nullptr;
+    return _document->IsForgiving;
 }
 
 bool JsonValue::IsRoot() const
@@ -609,8 +614,15 @@ bool JsonValue::IsRoot() const
 
 void JsonValue::NoteMend(std::string mend) const
 {
-    if (_document->Mends)
-        _document->Mends->push_back(std::move(mend));
+    if (_document->IsForgiving)
+        _document->Salvage.Mends.push_back(std::move(mend));
+}
+
+void JsonValue::NoteMissing(std::string_view /*key*/) const {}
+
+const JsonSalvage& JsonValue::Salvage() const
+{
+    return _document->Salvage;
 }
 
 std::string JsonValue::Path() const

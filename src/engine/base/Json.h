@@ -27,6 +27,16 @@ enum class JsonOrigin {
 /// after this many, which is more than any list of a save holds.
 inline constexpr std::ptrdiff_t ForgivenListLength = 1'000;
 
+/// What a forgiving reader of a record found besides what it kept. Paths are as JsonValue::Path writes them.
+struct JsonSalvage {
+    /// Phrases for the record's warning, such as "Level 1.5 became 0".
+    std::vector<std::string> Mends;
+    /// The lists and objects that were longer than ForgivenListLength and lost members or entries.
+    std::vector<std::string> Cuts;
+    /// JSON pointers to the members that a record always writes and that its text left out, outermost first.
+    std::vector<std::string> Missing;
+};
+
 /// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
 /// error that names the source, the key and what was expected. Include Records.h to use As, Get and Read.
 class JsonValue {
@@ -40,8 +50,8 @@ public:
     /// which are Parse's to judge.
     static std::optional<std::vector<std::pair<std::string, std::string>>> ParseTexts(std::string_view text);
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
-    /// list that does not read is left out, each noted in `mends` as a phrase. The document must not outlive them.
-    static JsonValue ParseForgiving(std::string_view text, std::string source, std::vector<std::string>& mends);
+    /// list that does not read is left out, each noted in the document's Salvage.
+    static JsonValue ParseForgiving(std::string_view text, std::string source);
 
     bool IsNull() const;
     bool IsBool() const;
@@ -97,6 +107,10 @@ public:
     bool IsRoot() const;
     /// For a forgiving document's readers: notes a mend, such as "Level 1.5 became 0".
     void NoteMend(std::string mend) const;
+    /// For a forgiving document's readers: notes that a member which a record always writes is left out here.
+    void NoteMissing(std::string_view key) const;
+    /// What a forgiving document's readers have noted so far; empty for any other.
+    const JsonSalvage& Salvage() const;
     /// Where it lies, such as "Items[3].Level"; empty for the whole document.
     std::string Path() const;
 

@@ -240,12 +240,15 @@ T FromJson(std::string_view text, std::string source)
     return JsonValue::Parse(text, std::move(source)).As<T>();
 }
 
-/// Keeps what reads, and says in `mends` what did not. Throws a FormatError that names `source` only for a text that is
-/// not JSON, or whose whole is not of the kind that T is written as, such as an object for a record.
+/// Keeps what reads, and says in `salvage` what did not. Throws a FormatError that names `source` only for a text that
+/// is not JSON, or whose whole is not of the kind that T is written as, such as an object for a record.
 template <class T>
-T FromJsonKeepingWhatReads(std::string_view text, std::string source, std::vector<std::string>& mends)
+T FromJsonKeepingWhatReads(std::string_view text, std::string source, JsonSalvage& salvage)
 {
-    return JsonValue::ParseForgiving(text, std::move(source), mends).As<T>();
+    const JsonValue json = JsonValue::ParseForgiving(text, std::move(source));
+    T value = json.As<T>();
+    salvage = json.Salvage();
+    return value;
 }
 
 } // namespace zembrolt

@@ -32,7 +32,7 @@ std::string PeekSavedLanguage()
         const std::string record = DataManager::PeekRecord(DeviceSettingsDataManager::StorageKey);
         if (record.empty())
             return {};
-        std::vector<std::string> unheeded;
+        JsonSalvage unheeded;
         return FromJsonKeepingWhatReads<DeviceSettingsDataSaveFormat>(record, "device settings", unheeded).Language;
     } catch (const FormatError&) {
         return {};
