@@ -104,6 +104,16 @@ std::string AppendUnnamed(const Json& tree, const Pointer& list, int count)
     return Replace(tree, last, text);
 }
 
+/// Members that name nothing, after those that the object holds.
+std::string AddUnknownMembers(const Json& tree, const Pointer& object, int count)
+{
+    std::string text = tree[object].dump();
+    text.pop_back();
+    for (int made = 0; made < count; ++made)
+        text += fmt::format("{}\"{}{}\":{}", text.size() > 1 ? "," : "", UnknownName, made, UnknownNumber);
+    return Replace(tree, object, text + '}');
+}
+
 /// A value of another type, chosen for what stands there: a whole number written as a fraction or as a text, a
 /// number's text that is no number, and the like.
 std::string OtherType(const Json& value, Dice& dice)
@@ -163,6 +173,9 @@ Mutation MutateJson(const std::string& json, Dice& dice, const JsonHints& hints)
     };
     const auto lists =
         placesWhere([](const Json& value, const std::string&) { return value.is_array() && !value.empty(); });
+    // The record itself is the first of its objects.
+    auto objects = placesWhere([](const Json& value, const std::string&) { return value.is_object(); });
+    objects.insert(objects.begin(), Pointer());
     const auto dates = placesWhere([&](const Json& value, const std::string& member) {
         return value.is_number_integer() && hints.IsDate && hints.IsDate(member);
     });
@@ -188,7 +201,7 @@ Mutation MutateJson(const std::string& json, Dice& dice, const JsonHints& hints)
         return {Replace(tree, place, std::string(depth, '[') + std::string(depth, ']')),
                 fmt::format("{} nested {} deep", name, depth), MutationKind::Value, name};
     }
-    if (roll < 9 && !lists.empty()) {
+    if (roll < 9 && !lists.empty() && dice.OneIn(2)) {
         const Pointer list = dice.Pick(lists);
         if (dice.OneIn(2))
             return {Repeat(tree, list / "0", HugeCount),
@@ -197,6 +210,17 @@ Mutation MutateJson(const std::string& json, Dice& dice, const JsonHints& hints)
         return {AppendUnnamed(tree, list, HugeCount),
                 fmt::format("{} given {} more entries that name nothing", list.to_string(), HugeCount),
                 MutationKind::Unknown, list.to_string()};
+    }
+    if (roll < 9) {
+        const Pointer object = dice.Pick(objects);
+        if (dice.OneIn(2) && !tree[object].empty()) {
+            const Pointer member = object / tree[object].begin().key();
+            return {Repeat(tree, member, HugeCount), fmt::format("{} repeated {} times", member.to_string(), HugeCount),
+                    MutationKind::Repeated, member.to_string()};
+        }
+        return {AddUnknownMembers(tree, object, HugeCount),
+                fmt::format("{} given {} members that it does not know", object.to_string(), HugeCount),
+                MutationKind::Unknown, object.to_string()};
     }
     if (roll >= 9 && roll < 11 && !dates.empty())
         return ChangeValue(tree, dice.Pick(dates), std::string(dice.Pick(FarDates)), " (the year 9999)");
@@ -212,6 +236,26 @@ Mutation MutateJson(const std::string& json, Dice& dice, const JsonHints& hints)
     // Amounts and pairs hold their numbers in texts.
     const std::string_view number = dice.Pick(AbsurdNumbers);
     return ChangeValue(tree, place, tree[place].is_string() ? Json(number).dump() : std::string(number));
+}
+
+std::optional<Mutation> CutInsideValue(const std::string& json, Dice& dice)
+{
+    Json tree = Json::parse(json);
+    std::vector<Pointer> places;
+    ListPlaces(tree, Pointer(), places);
+    std::erase_if(places, [&](const Pointer& place) {
+        return !(tree[place].is_number() || tree[place].is_string()) || tree[place].dump().size() < 2;
+    });
+    if (places.empty())
+        return std::nullopt;
+    const Pointer place = dice.Pick(places);
+    const std::string value = tree[place].dump();
+    std::string remnant = value.substr(0, dice.Between(1, static_cast<int>(value.size()) - 1));
+    tree[place] = Marker;
+    std::string text = tree.dump();
+    text.resize(text.find(Marker) - 1);
+    return Mutation{text + remnant, fmt::format("cut inside {}, after {}", place.to_string(), remnant),
+                    MutationKind::Cut, place.to_string(), std::move(remnant)};
 }
 
 Mutation MutateBytes(std::string text, Dice& dice)

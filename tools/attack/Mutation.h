@@ -3,6 +3,7 @@
 #include "Dice.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,8 +17,11 @@ enum class MutationKind {
     LeftOut,
     /// Exact copies of the member or entry at the place follow it.
     Repeated,
-    /// The list at the place has gained entries that name nothing.
+    /// The list at the place has gained entries that name nothing, or the object at the place members that it does
+    /// not know.
     Unknown,
+    /// The text ends inside the number or text at the place.
+    Cut,
 };
 
 struct Mutation {
@@ -27,6 +31,8 @@ struct Mutation {
     MutationKind Kind = MutationKind::Bytes;
     /// The JSON pointer to what was changed, for all but damaged bytes.
     std::string Place;
+    /// For a cut, what is left of the value: its first digits or letters.
+    std::string Remnant;
 };
 
 /// What a mutation may know of the members that it damages, by their names. An entry of a list goes by the list's.
@@ -39,8 +45,11 @@ struct JsonHints {
 
 /// Damages a JSON object in one way: cuts it short or scribbles on it, or at one of its members or entries changes
 /// the type, puts in an absurd number, an unknown member of its enumeration or a date far ahead, nests it deeply,
-/// leaves it out or repeats it, or makes a list huge.
+/// leaves it out or repeats it, or makes a list or an object huge.
 Mutation MutateJson(const std::string& json, Dice& dice, const JsonHints& hints = {});
+/// Ends a JSON object inside one of its numbers or texts, as a write cut short can leave it. None for an object that
+/// holds no value with more than one character.
+std::optional<Mutation> CutInsideValue(const std::string& json, Dice& dice);
 /// The same for a text of any form, knowing nothing of it.
 Mutation MutateBytes(std::string text, Dice& dice);
 
