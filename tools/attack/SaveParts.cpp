@@ -247,17 +247,106 @@ std::optional<Json> ReadRecord(const std::string& text)
     return std::nullopt;
 }
 
-/// None for a store that is no JSON object; a member that is no text stands as none.
+/// None for a store that is no JSON object. A record written as an object stands as its text, and one that is
+/// neither as none.
 std::optional<std::map<std::string, std::optional<std::string>>> ReadStore(const std::string& text)
 {
     try {
         std::map<std::string, std::optional<std::string>> records;
-        for (const auto& [name, value] : JsonValue::Parse(text, "the store").Members())
-            records[name] = value.IsString() ? std::optional(value.AsString()) : std::nullopt;
+        for (const auto& [name, value] : JsonValue::Parse(text, "the store").Members()) {
+            records[name] = value.IsString()   ? std::optional(value.AsString())
+                            : value.IsObject() ? std::optional(value.Dump())
+                                               : std::nullopt;
+        }
         return records;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+/// What is left whole of a tree whose text ends inside the value at the place: all that comes before that value.
+Json WholeBefore(const Json& node, std::span<const std::string> tokens)
+{
+    Json kept = node.is_array() ? Json::array() : Json::object();
+    for (const auto& item : node.items()) {
+        if (item.key() == tokens.front()) {
+            if (tokens.size() > 1)
+                kept[node.is_array() ? Pointer("/" + item.key()) : Pointer() / item.key()] =
+                    WholeBefore(item.value(), tokens.subspan(1));
+            break;
+        }
+        if (node.is_array())
+            kept.push_back(item.value());
+        else
+            kept[item.key()] = item.value();
+    }
+    return kept;
+}
+
+std::vector<std::string> Tokens(Pointer place)
+{
+    std::vector<std::string> tokens;
+    for (; !place.empty(); place = place.parent_pointer())
+        tokens.insert(tokens.begin(), place.back());
+    return tokens;
+}
+
+/// How the game reads a damaged record.
+enum class Reading {
+    /// As an object that holds some of the record's members.
+    Object,
+    /// As what cannot be told without the game's own reader, such as an object cut short or scribbled on.
+    Unknown,
+    /// As nothing of the record: missing, null or empty, no object, or an object that holds none of its members.
+    Lost,
+};
+
+Reading ReadDamaged(const std::optional<std::string>& damaged, const Json& sound, const Mutation* cut)
+{
+    if (!damaged || damaged->empty())
+        return Reading::Lost;
+    std::optional<Json> read =
+        cut ? std::optional(WholeBefore(sound, Tokens(Pointer(cut->Place)))) : ReadRecord(*damaged);
+    if (!read) {
+        const std::size_t first = damaged->find_first_not_of(" \t\n\r");
+        return first != std::string::npos && (*damaged)[first] == '{' ? Reading::Unknown : Reading::Lost;
+    }
+    const bool holdsAKnownMember =
+        std::ranges::any_of(read->items(), [&](const auto& member) { return sound.contains(member.key()); });
+    return holdsAKnownMember ? Reading::Object : Reading::Lost;
+}
+
+bool IsSame(const std::string& file, const Save& save)
+{
+    try {
+        return Save::Parse(file).Prefs == save.Prefs;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string WithoutQuotes(const std::string& text)
+{
+    return text.substr(1, text.size() - 2);
+}
+
+/// The record as its store writes it: its name and its text.
+std::string StoreMember(const std::string& record, const std::string& text)
+{
+    JsonWriter writer;
+    writer.BeginObject();
+    writer.Key(record);
+    writer.String(text);
+    writer.EndObject();
+    return WithoutQuotes(writer.Text());
+}
+
+/// The same within a JSON text.
+std::string Escaped(const std::string& text)
+{
+    JsonWriter writer;
+    writer.String(text);
+    return WithoutQuotes(writer.Text());
 }
 
 /// A reset moved back to an earlier day, as a save of that day holds it, brings the deals back: nothing can tell it
@@ -297,6 +386,12 @@ void TouchByChange(const std::string& name, const std::string& sound, const Muta
     case MutationKind::Repeated:
     case MutationKind::Unknown:
         return;
+    case MutationKind::Cut: {
+        const Json before = *ReadRecord(sound);
+        for (const Json& difference : Json::diff(before, WholeBefore(before, Tokens(place))))
+            PlaceMapper(name, before, touched).Map(Pointer(difference["path"].get<std::string>()));
+        return;
+    }
     case MutationKind::LeftOut:
     case MutationKind::Value:
         const std::optional<Json> before = ReadRecord(sound);
@@ -348,27 +443,64 @@ const JsonHints& RecordHints()
     return hints;
 }
 
-TouchedParts FindTouchedParts(const Save& sound, const std::string& damagedFile, const std::string& target,
-                              const Mutation& change)
+TouchedParts PartsOf(const std::set<std::string>& records)
 {
     TouchedParts touched;
+    for (const std::string& record : records)
+        PlaceMapper(record, Json(), touched).TouchRecord();
+    return touched;
+}
+
+bool HoldsWhole(std::string_view text, const Save& save, const std::string& record, bool isStore)
+{
+    const std::string member = StoreMember(record, save.Records()[record]);
+    return text.find(isStore ? member : Escaped(member)) != std::string_view::npos;
+}
+
+TouchedParts FindTouchedParts(const Save& sound, const Save& copy, const Damage& damage)
+{
+    TouchedParts touched;
+    const PrefsValues soundRecords = sound.Records();
+    const auto isInCopy = [&](const std::string& record) {
+        return damage.CopyText && copy.Records().contains(record) && HoldsWhole(*damage.CopyText, copy, record);
+    };
+    const auto takeWhole = [&](const std::string& record) {
+        touched.Records.insert(record);
+        if (isInCopy(record))
+            touched.FromCopy.insert(record);
+        PlaceMapper(record, Json(), touched).TouchRecord();
+    };
+
     std::optional<Save> damaged;
     try {
-        damaged = Save::Parse(damagedFile);
+        damaged = Save::Parse(damage.FileText);
     } catch (const std::exception&) {
+    }
+    const bool isStore = damage.Target == Save::StoreKey;
+    const std::string store = damaged ? damaged->Pref(Save::StoreKey) : std::string();
+    const auto records = damaged ? ReadStore(store) : std::nullopt;
+    const auto isThere = [&](const auto& record) { return records->contains(record.first); };
+    if (!records || damage.TrailingZeros > 0 || std::ranges::none_of(soundRecords, isThere)) {
+        // What the damaged text holds whole can come back from it. Where the copy does not hold it whole, it must if
+        // the text is cut after it, or followed by zeros; beside a fault of another kind, it may be lost with the rest.
         touched.IsWholeLost = true;
+        const bool isCopySound = damage.CopyText && IsSame(*damage.CopyText, copy);
+        const std::string& text = isStore ? store : damage.FileText;
+        const bool isCut = (isStore ? sound.Pref(Save::StoreKey) : sound.Text()).starts_with(text);
+        for (const auto& [name, record] : soundRecords) {
+            if (!HoldsWhole(text, sound, name, isStore)) {
+                takeWhole(name);
+            } else if (isCopySound || !isCut) {
+                touched.Records.insert(name);
+                if (isCopySound)
+                    touched.FromEither.insert(name);
+                PlaceMapper(name, Json(), touched).TouchRecord();
+            }
+        }
         return touched;
     }
-    const std::string store = damaged->Pref(Save::StoreKey);
     if (store == sound.Pref(Save::StoreKey))
         return touched;
-    const PrefsValues soundRecords = sound.Records();
-    const auto records = ReadStore(store);
-    const auto isThere = [&](const auto& record) { return records->contains(record.first); };
-    if (!records || std::ranges::none_of(soundRecords, isThere)) {
-        touched.IsWholeLost = true;
-        return touched;
-    }
 
     std::set<std::string> names;
     for (const auto& [name, text] : soundRecords)
@@ -378,17 +510,37 @@ TouchedParts FindTouchedParts(const Save& sound, const std::string& damagedFile,
     for (const std::string& name : names) {
         const auto soundText = soundRecords.find(name);
         const auto damagedText = records->find(name);
-        const bool isSame = soundText != soundRecords.end() && damagedText != records->end() &&
-                            damagedText->second == soundText->second;
-        if (isSame)
+        const std::optional<std::string> text = damagedText == records->end() ? std::nullopt : damagedText->second;
+        if (soundText != soundRecords.end() && text == soundText->second)
             continue;
         touched.Records.insert(name);
-        if (soundText == soundRecords.end() || damagedText == records->end() || !damagedText->second)
+        if (soundText == soundRecords.end()) {
             PlaceMapper(name, Json(), touched).TouchRecord();
-        else if (name == target)
-            TouchByChange(name, soundText->second, change, touched);
+            continue;
+        }
+        const Json soundTree = *ReadRecord(soundText->second);
+        const bool isTarget = name == damage.Target;
+        const Mutation* const cut = isTarget && damage.Change.Kind == MutationKind::Cut ? &damage.Change : nullptr;
+        switch (ReadDamaged(text, soundTree, cut)) {
+        case Reading::Lost:
+            touched.MustBeNamed.insert(name);
+            takeWhole(name);
+            continue;
+        case Reading::Unknown:
+            touched.MustBeNamed.insert(name);
+            break;
+        case Reading::Object:
+            break;
+        }
+        const Pointer place(isTarget ? damage.Change.Place : "");
+        // A member that the record always writes, left out, is damage that the game must name.
+        if (isTarget && (damage.Change.Kind == MutationKind::Cut || (damage.Change.Kind == MutationKind::LeftOut &&
+                                                                     soundTree[place.parent_pointer()].is_object())))
+            touched.MustBeNamed.insert(name);
+        if (isTarget)
+            TouchByChange(name, soundText->second, damage.Change, touched);
         else
-            TouchByDifference(name, soundText->second, *damagedText->second, touched);
+            TouchByDifference(name, soundText->second, *text, touched);
     }
     return touched;
 }
