@@ -33,7 +33,8 @@ struct JsonSalvage {
     std::vector<std::string> Mends;
     /// The lists and objects that were longer than ForgivenListLength and lost members or entries.
     std::vector<std::string> Cuts;
-    /// JSON pointers to the members that a record always writes and that its text left out, outermost first.
+    /// JSON pointers (RFC 6901), such as "/Items/0/Level", to the members that a record always writes and that its
+    /// text left out, outermost first. A member whose value the text's break cut is left out, so it is here too.
     std::vector<std::string> Missing;
 };
 
@@ -50,7 +51,10 @@ public:
     /// which are Parse's to judge.
     static std::optional<std::vector<std::pair<std::string, std::string>>> ParseTexts(std::string_view text);
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
-    /// list that does not read is left out, each noted in the document's Salvage.
+    /// list that does not read is left out, each noted in the document's Salvage. Where the text breaks off, what
+    /// came before is kept, except a number or a word (true, false, null) that the break touches, which may be only
+    /// the start of what was there. A list keeps what LongList (in Json.cpp) says, and an object its first
+    /// ForgivenListLength members; either names its path in Salvage().Cuts.
     static JsonValue ParseForgiving(std::string_view text, std::string source);
 
     bool IsNull() const;
@@ -67,7 +71,10 @@ public:
     std::vector<JsonValue> Items() const;
     std::vector<std::pair<std::string, JsonValue>> Members() const;
 
+    /// The members of an object or the entries of an array; 0 for anything else.
+    std::size_t Size() const;
     bool Has(std::string_view key) const { return Find(key).has_value(); }
+    /// In constant time for a large object.
     std::optional<JsonValue> Find(std::string_view key) const;
     JsonValue operator[](std::string_view key) const;
 
@@ -101,6 +108,8 @@ public:
     /// Outside content, an UnknownMemberError.
     [[noreturn]] void FailExpectingOneOf(std::span<const std::string_view> words) const;
 
+    /// The name of the document, for messages.
+    const std::string& Source() const;
     JsonOrigin Origin() const;
     /// Whether its readers keep what reads, and whether this is the whole document.
     bool IsForgiving() const;
@@ -109,7 +118,20 @@ public:
     void NoteMend(std::string mend) const;
     /// For a forgiving document's readers: notes that a member which a record always writes is left out here.
     void NoteMissing(std::string_view key) const;
-    /// What a forgiving document's readers have noted so far; empty for any other.
+    /// For a forgiving document's readers: notes that this member is unknown to the record that holds it, and so is
+    /// dropped. However many there are, they make one phrase.
+    void NoteUnknown() const;
+    /// How much a forgiving document's readers have noted as missing or unknown.
+    struct Notes {
+        std::size_t Missing = 0;
+        std::size_t Unknown = 0;
+    };
+    Notes NotesSoFar() const;
+    /// For a reader that drops the value whole which it was reading: forgets what was noted as missing or unknown
+    /// within it.
+    void ForgetNotesSince(Notes notes) const;
+    /// What a forgiving document's readers have noted so far; empty for any other. The unknown members become a
+    /// phrase of the Mends here, and Missing is put outermost first.
     const JsonSalvage& Salvage() const;
     /// Where it lies, such as "Items[3].Level"; empty for the whole document.
     std::string Path() const;

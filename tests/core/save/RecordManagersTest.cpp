@@ -80,7 +80,9 @@ TEST_F(RecordManagersTest, ASaveIsAnnouncedOnceWrittenAndDisposeIsSilent)
 
 TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAsideAndStartsAgainOnce)
 {
-    for (const char* text : {"Shade", "null", R"([{"Shade":2})", R"({"Shade":-4})"}) {
+    // No member that this version knows: none at all, cut before the first one ends, or named in another case.
+    for (const char* text : {"Shade", "null", R"([{"Shade":2})", R"({"Shade":-4})", "{}", R"({"Shade":1e4000})",
+                             R"({"Shade":2)", R"({"shade":2})"}) {
         _store.SetDataValue("Lamp", text, true);
         Prefs::DeleteKey("LampDamaged");
         StoredLamp lamp(_store);
@@ -119,15 +121,14 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
         // Cut short, scribbled on or nested too deep: what comes before the fault is kept.
         {R"({"Height":4,"Books":[1,2)",
          4,
-         {1, 2},
+         {1},
          "the text breaks off at byte 25 (syntax error while parsing array - unexpected end of input; expected ']'), "
-         "and what followed is lost"},
+         "and what followed is lost; dropped Books[1] 2, which the break may have cut short"},
         {R"({"Height":4,"Books":[1,2],"Height":x})",
          4,
          {1, 2},
          R"(the text breaks off at byte 36 (syntax error while parsing value - invalid literal; last read: '"Height":x'), )"
          "and what followed is lost"},
-        {R"({"Height":1e4000,"Books":[1]})", 2, {}, "the text breaks off at byte 16"},
         {R"({"Height":)" + deep + R"(,"Books":[7]})",
          2,
          {7},
@@ -157,8 +158,17 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
     }
 
     // Written by another writer, and no fault.
-    _store.SetDataValue("Shelf", R"({"Height":4.0,"Books":[1.0,2],"Colour":"red"})", true);
+    _store.SetDataValue("Shelf", R"({"Height":4.0,"Books":[1.0,2]})", true);
     EXPECT_EQ(StoredShelf(_store).Data().Books, (std::vector<int>{1, 2}));
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+
+    // A member that this version does not know is dropped, so that the record is saved without it once.
+    Prefs::DeleteKey("ShelfDamaged");
+    _store.SetDataValue("Shelf", R"({"Height":4,"Books":[1,2],"Colour":"red"})", true);
+    EXPECT_EQ(StoredShelf(_store).Data().Books, (std::vector<int>{1, 2}));
+    EXPECT_EQ(_log.TakeWarnings("but dropped Colour, a member that this version does not know; its text"), 1);
+    EXPECT_EQ(Stored("Shelf"), R"({"Height":4,"Books":[1,2]})");
+    StoredShelf again(_store);
     EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 }
 
@@ -236,7 +246,7 @@ TEST_F(RecordManagersTest, AManagerWithItsOwnKeyCanTakeOverFromTheStore)
 {
     OwnKeyLamp lamp;
     EXPECT_EQ(Prefs::GetString("Lamp_Hall"), R"({"Shade":5})");
-    _store.SetDataValue("Lamp_Hall", R"({"Shade":8,"Unknown":0})", true);
+    _store.SetDataValue("Lamp_Hall", R"({"Shade":8})", true);
     lamp.CheckDataMigration(_store);
     EXPECT_EQ(lamp.Data().Shade, 8);
 }
@@ -272,7 +282,8 @@ TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
     EXPECT_EQ(Stored(key), R"({"VibrationState":false,"MusicVolume":0.2,"SfxVolume":3,"Language":"Spanish"})");
 
     _store.SetDataValue(key, "{}", true);
-    EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 0);
+    EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 1);
+    EXPECT_EQ(_log.TakeErrors("holds no member that this version knows"), 1);
 }
 
 TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas)
@@ -286,7 +297,8 @@ TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas
          R"(VibrationState 1 became false; MusicVolume "NaN" became 0; the language Klingon, which the game lacks, )"
          R"(is chosen anew)",
          R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0.5,"Language":""})"},
-        {R"({"Language":7,"Unknown":0})", R"(Language 7 became "")",
+        {R"({"Language":7,"Unknown":0})",
+         R"(Language 7 became ""; dropped Unknown, a member that this version does not know)",
          R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0,"Language":""})"},
         {R"({"MusicVolume":0.4,"SfxVolume":1})", "",
          R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
