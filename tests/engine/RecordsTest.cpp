@@ -78,6 +78,64 @@ TEST(Records, ContentMustHaveExactlyTheRecordsKeys)
     EXPECT_THROW(read(R"({"Rate":1,"Ticks":2,"Suits":[],"Note":"","Nte":""})"), ContentError);
 }
 
+// What of an object of texts reads: the members before the break, and the text that it cuts as far as it goes.
+TEST(Records, AnObjectOfTextsCutOrScribbledOnKeepsWhatReads)
+{
+    using Members = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::string Text;
+        Members Whole;
+        std::optional<std::pair<std::string, std::string>> Cut;
+        std::string_view Fault;
+    };
+    const Case cases[] = {
+        {R"({"a":"1","b":"23)", {{"a", "1"}}, {{"b", "23"}}, "breaks off at byte 16 (it ends)"},
+        {R"({"a":"1","b":"2\)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {R"({"a":"1","b":"2\u00)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {R"({"a":"1","b":"2\ud83d\ude0)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {"{\"a\":\"1\",\"b\":\"2\xc3", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {R"({"a":"1","b":"\"x\"\n)", {{"a", "1"}}, {{"b", "\"x\"\n"}}, "(it ends)"},
+        {R"({"a":"1","b")", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1","b":)", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1","b)", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1")", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {"{\"a\":\"1\",\"b\":\"2\x01x\"}", {{"a", "1"}}, {{"b", "2"}}, "(a control character within a text)"},
+        {R"({"a":"1","b":2,"c":"3"})", {{"a", "1"}}, std::nullopt, "at byte 13 (a value that is no text)"},
+        {R"({"a":"1","b":"\q"})", {{"a", "1"}}, {{"b", ""}}, "(a wrong escape)"},
+        {std::string("{\"a\":\"1\"}\0\0\0", 12),
+         {{"a", "1"}},
+         std::nullopt,
+         "at byte 9 (something follows the object)"},
+        {"", {}, std::nullopt, "(the text is empty)"},
+        {"[]", {}, std::nullopt, "(it is no object)"},
+        // Whole, as Parse reads it.
+        {R"({"a":"\u0041\u00e9\ud83d\ude00","b":"\/\t","a":"2"})",
+         {{"a", "A\xc3\xa9\xf0\x9f\x98\x80"}, {"b", "/\t"}, {"a", "2"}},
+         std::nullopt,
+         ""},
+        {" { \"a\" : \"caf\xc3\xa9\" } \n", {{"a", "caf\xc3\xa9"}}, std::nullopt, ""},
+        {"{}", {}, std::nullopt, ""},
+    };
+    for (const auto& [text, whole, cut, fault] : cases) {
+        SCOPED_TRACE(text);
+        const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+        EXPECT_EQ(salvaged.Whole, whole);
+        EXPECT_EQ(salvaged.Cut, cut);
+        if (fault.empty()) {
+            EXPECT_EQ(salvaged.Fault, "");
+            std::map<std::string, std::string> read(salvaged.Whole.begin(), salvaged.Whole.end());
+            for (const auto& [key, value] : whole)
+                read[key] = value;
+            const JsonValue parsed = JsonValue::Parse(text, "test");
+            EXPECT_EQ(read.size(), parsed.Size());
+            for (const auto& [key, value] : read)
+                EXPECT_EQ(parsed[key].AsString(), value);
+        } else {
+            EXPECT_THAT(salvaged.Fault, testing::HasSubstr(fault));
+        }
+    }
+}
+
 struct Plank {
     Suit Kind = Suit::Clubs;
     int Length = 1;

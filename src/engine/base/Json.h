@@ -38,6 +38,16 @@ struct JsonSalvage {
     std::vector<std::string> Missing;
 };
 
+/// What of an object of texts reads, where the whole does not.
+struct SalvagedTexts {
+    /// The members that read whole, in their order, repeats and all.
+    std::vector<std::pair<std::string, std::string>> Whole;
+    /// The member whose text the break cuts, as far as it goes before the break.
+    std::optional<std::pair<std::string, std::string>> Cut;
+    /// Where the text breaks off, and why; empty for a text that reads whole.
+    std::string Fault;
+};
+
 /// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
 /// error that names the source, the key and what was expected. Include Records.h to use As, Get and Read.
 class JsonValue {
@@ -50,6 +60,11 @@ public:
     /// Parse reads them. None for any other text, and for escapes of code points, bytes beyond ASCII or faults, all of
     /// which are Parse's to judge.
     static std::optional<std::vector<std::pair<std::string, std::string>>> ParseTexts(std::string_view text);
+    /// The members of an object whose values are all texts, such as the preferences file, as far as they read: for a
+    /// text cut short or scribbled on, those before the break, and the text that the break cuts as far as it goes (an
+    /// escape or a character cut in half is left out of it). For a text that reads whole, what Parse reads. Linear in
+    /// the text's length.
+    static SalvagedTexts SalvageTexts(std::string_view text);
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
     /// list that does not read is left out, each noted in the document's Salvage. Where the text breaks off, what
     /// came before is kept, except a number or a word (true, false, null) that the break touches, which may be only
