@@ -333,5 +333,37 @@ TEST(ForgivingRecords, ARecordThatHoldsNoMemberThatThisVersionKnowsDoesNotRead)
               std::vector<std::string>{"dropped Planks[0] {}, which does not read"});
 }
 
+// What the text left out is taken from the same record of a good copy, where the place is the same.
+TEST(ForgivingRecords, WhatIsMissingIsFilledFromAGoodCopyAtTheSamePlace)
+{
+    const std::string text = R"({"Name":"a","Planks":[{"Kind":1},{"Kind":0,"Length":3}],"Ticks":5)";
+    struct Case {
+        std::string_view Donor;
+        std::string_view Filled;
+        std::string_view Record;
+    };
+    const Case cases[] = {
+        {R"({"Name":"b","Planks":[{"Kind":1,"Length":7,"Knots":2},{"Kind":1,"Length":8}],"Ticks":9,"IsDry":true})",
+         "/Ticks /IsDry /Planks/0/Length /Planks/0/Knots",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":7,"Knots":2},{"Kind":0,"Length":3,"Knots":null}],"Ticks":9,)"
+         R"("IsDry":true})"},
+        {R"({"Name":"b","Planks":[{"Kind":0,"Length":7}],"IsDry":false,"Ticks":8)", "/IsDry",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null},{"Kind":0,"Length":3,"Knots":null}],"Ticks":0,)"
+         R"("IsDry":false})"},
+        {"[", "",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null},{"Kind":0,"Length":3,"Knots":null}],)"
+         R"("Ticks":0,"IsDry":false})"},
+    };
+    for (const auto& [donor, filled, record] : cases) {
+        SCOPED_TRACE(donor);
+        const JsonValue json = JsonValue::ParseForgiving(text, "pile");
+        json.As<Pile>();
+        std::vector<std::string> pointers;
+        const std::string mended = json.FillMissing(donor, pointers);
+        EXPECT_EQ(Joined(pointers), filled);
+        EXPECT_EQ(ToJson(FromJson<Pile>(mended, "mended")), record);
+    }
+}
+
 } // namespace
 } // namespace zembrolt

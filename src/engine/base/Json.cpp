@@ -1194,6 +1194,68 @@ std::string JsonValue::Path() const
     return _document->PathOf(*_node);
 }
 
+std::string JsonValue::FillMissing(std::string_view donorText, std::vector<std::string>& filled) const
+{
+    // The depth of a forgiving document is limited, and so is the depth of copying it.
+    Json tree = *_node;
+    const auto dump = [&] { return tree.dump(-1, ' ', false, Json::error_handler_t::replace); };
+    std::optional<JsonValue> donor;
+    try {
+        donor = ParseForgiving(donorText, "the donor");
+    } catch (const FormatError&) {
+        return dump();
+    }
+    const auto sameFirstMember = [](const Json& entry, const Json& other) {
+        return entry.is_object() && other.is_object() && !entry.empty() && !other.empty() &&
+               entry.begin().key() == other.begin().key() && entry.front() == other.front();
+    };
+    for (const std::string& pointer : Salvage().Missing) {
+        std::vector<std::string> steps;
+        for (std::size_t at = 1; at <= pointer.size();) {
+            const std::size_t end = std::min(pointer.find('/', at), pointer.size());
+            std::string step;
+            for (std::size_t character = at; character < end; ++character) {
+                if (pointer[character] == '~' && character + 1 < end) {
+                    step += pointer[++character] == '1' ? '/' : '~';
+                    continue;
+                }
+                step += pointer[character];
+            }
+            steps.push_back(std::move(step));
+            at = end + 1;
+        }
+        if (steps.empty())
+            continue;
+        Json* into = &tree;
+        const Json* from = &donor->Tree();
+        bool isSamePlace = true;
+        for (std::size_t at = 0; at + 1 < steps.size() && isSamePlace; ++at) {
+            const std::string& step = steps[at];
+            if (into->is_array()) {
+                const std::size_t index = std::strtoull(step.c_str(), nullptr, 10);
+                isSamePlace = from->is_array() && index < into->size() && index < from->size() &&
+                              sameFirstMember((*into)[index], (*from)[index]);
+                if (isSamePlace) {
+                    into = &(*into)[index];
+                    from = &(*from)[index];
+                }
+            } else {
+                isSamePlace = into->is_object() && from->is_object() && into->contains(step) && from->contains(step);
+                if (isSamePlace) {
+                    into = &(*into)[step];
+                    from = &from->at(step);
+                }
+            }
+        }
+        if (!isSamePlace || !into->is_object() || !from->is_object() || into->contains(steps.back()) ||
+            !from->contains(steps.back()))
+            continue;
+        (*into)[steps.back()] = from->at(steps.back());
+        filled.push_back(pointer);
+    }
+    return dump();
+}
+
 std::string JsonValue::Dump() const
 {
     return _node->dump(-1, ' ', false, Json::error_handler_t::replace);

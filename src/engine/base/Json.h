@@ -148,6 +148,12 @@ public:
     /// What a forgiving document's readers have noted so far; empty for any other. The unknown members become a
     /// phrase of the Mends here, and Missing is put outermost first.
     const JsonSalvage& Salvage() const;
+    /// For the root of a forgiving document, once its readers are done: the document as JSON text, with each member of
+    /// Salvage().Missing given the value that `donorText` (the same record from a good copy, read forgivingly too)
+    /// holds at the same place. An entry of a list on the way is the same place only where the donor's entry at that
+    /// index is an object with the same first member (records put their kind first); otherwise, and where the donor
+    /// lacks the member, it stays missing. `filled` gets the pointers that were filled.
+    std::string FillMissing(std::string_view donorText, std::vector<std::string>& filled) const;
     /// Where it lies, such as "Items[3].Level"; empty for the whole document.
     std::string Path() const;
 

@@ -211,7 +211,7 @@ PrefsFile::Loaded PrefsFile::Load()
                                                                          "other {} keys",
                                                                    fromCopy)
                              : loaded.Values.empty() ? "the game starts afresh"
-                                                     : "the rest starts afresh";
+                                                     : "there is no copy from a last good start to take the rest from";
     Log::Warning("The preferences are damaged ({}). They are set aside as {}; {}; {}.", present.Fault,
                  FreeDamagedName("prefs.damaged").filename().string(), kept, rest);
     return loaded;
