@@ -78,6 +78,7 @@ TEST_F(RecordManagersTest, ASaveIsAnnouncedOnceWrittenAndDisposeIsSilent)
     EXPECT_THAT(announced, testing::ElementsAre(R"({"Shade":2})", R"({"Shade":1})"));
 }
 
+// Without a last good copy to come back from; with one, see LastGoodCopyTest.
 TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAsideAndStartsAgainOnce)
 {
     // No member that this version knows: none at all, cut before the first one ends, or named in another case.
@@ -86,15 +87,15 @@ TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptA
         _store.SetDataValue("Lamp", text, true);
         Prefs::DeleteKey("LampDamaged");
         StoredLamp lamp(_store);
-        EXPECT_EQ(_log.TakeErrors("The record Lamp starts again from a new player's, and its text as it was is kept "
-                                  "under LampDamaged: "),
+        EXPECT_EQ(_log.TakeWarnings("and the last good copy does not hold it readable, so it starts again from a new "
+                                    "player's; its text as it was is kept under LampDamaged"),
                   1)
             << text;
         EXPECT_EQ(lamp.Data().Shade, 1);
         EXPECT_EQ(Stored("Lamp"), R"({"Shade":1})");
         EXPECT_EQ(Prefs::GetString("LampDamaged"), text);
         StoredLamp again(_store);
-        EXPECT_THAT(_log.Lines(LogLevel::Error), testing::IsEmpty());
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
     }
 }
 
@@ -141,7 +142,7 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
         const auto shelf = std::make_unique<StoredShelf>(_store);
         if (books.empty()) {
             // Nothing sensible left: refused whole.
-            EXPECT_EQ(_log.TakeErrors("The record must hold a book"), 1);
+            EXPECT_EQ(_log.TakeWarnings("does not read (The record must hold a book)"), 1);
             continue;
         }
         EXPECT_EQ(shelf->Data().Height, height);
@@ -283,7 +284,7 @@ TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
 
     _store.SetDataValue(key, "{}", true);
     EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 1);
-    EXPECT_EQ(_log.TakeErrors("holds no member that this version knows"), 1);
+    EXPECT_EQ(_log.TakeWarnings("holds no member that this version knows"), 1);
 }
 
 TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas)
@@ -297,10 +298,15 @@ TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas
          R"(VibrationState 1 became false; MusicVolume "NaN" became 0; the language Klingon, which the game lacks, )"
          R"(is chosen anew)",
          R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0.5,"Language":""})"},
+        {R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})", "",
+         R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
         {R"({"Language":7,"Unknown":0})",
-         R"(Language 7 became ""; dropped Unknown, a member that this version does not know)",
+         R"(Language 7 became ""; dropped Unknown, a member that this version does not know; VibrationState was left )"
+         "out, and keeps its default; MusicVolume was left out, and keeps its default; SfxVolume was left out, and "
+         "keeps its default",
          R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0,"Language":""})"},
-        {R"({"MusicVolume":0.4,"SfxVolume":1})", "",
+        {R"({"MusicVolume":0.4,"SfxVolume":1})",
+         "VibrationState was left out, and keeps its default; Language was left out, and keeps its default",
          R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
     };
     for (const auto& [text, changes, kept] : cases) {
