@@ -52,12 +52,12 @@ struct FileRead {
 };
 
 /// Up to PrefsFile::MaxFileSize bytes, and whether there were more; never more, whatever the file's size.
-std::optional<std::string> ReadBounded(const fs::path& path, bool& isLonger)
+bool ReadBounded(const fs::path& path, std::string& text, bool& isLonger)
 {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        return std::nullopt;
-    std::string text;
+        return false;
+    text.clear();
     isLonger = false;
     struct stat status {};
     if (fstat(descriptor, &status) == 0 && status.st_size > 0)
@@ -77,7 +77,7 @@ std::optional<std::string> ReadBounded(const fs::path& path, bool& isLonger)
                 const int error = errno;
                 close(descriptor);
                 errno = error;
-                return std::nullopt;
+                return false;
             }
             break;
         }
@@ -88,7 +88,7 @@ std::optional<std::string> ReadBounded(const fs::path& path, bool& isLonger)
         isLonger = true;
         text.resize(PrefsFile::MaxFileSize);
     }
-    return text;
+    return true;
 }
 
 FileRead ReadValues(const fs::path& path)
@@ -98,19 +98,19 @@ FileRead ReadValues(const fs::path& path)
     if (!read.Exists)
         return read;
     bool isLonger = false;
-    const std::optional<std::string> text = ReadBounded(path, isLonger);
-    if (!text) {
+    std::string text;
+    if (!ReadBounded(path, text, isLonger)) {
         read.Fault = std::system_error(errno, std::generic_category(), path.string()).what();
         return read;
     }
     if (!isLonger) {
-        if (auto texts = JsonValue::ParseTexts(*text)) {
+        if (auto texts = JsonValue::ParseTexts(text)) {
             for (auto& [key, value] : *texts)
                 read.Whole[std::move(key)] = std::move(value);
             return read;
         }
     }
-    SalvagedTexts salvaged = JsonValue::SalvageTexts(*text);
+    SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
     for (auto& [key, value] : salvaged.Whole)
         read.Whole[std::move(key)] = std::move(value);
     read.Cut = std::move(salvaged.Cut);
@@ -123,7 +123,7 @@ FileRead ReadValues(const fs::path& path)
     if (read.Fault.empty()) {
         // What the quick reader leaves to the parser, which must agree.
         try {
-            for (const auto& [key, value] : JsonValue::Parse(*text, path.filename().string()).Members())
+            for (const auto& [key, value] : JsonValue::Parse(text, path.filename().string()).Members())
                 read.Whole[key] = value.AsString();
         } catch (const std::runtime_error& error) {
             read.Fault = error.what();
