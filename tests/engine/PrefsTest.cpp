@@ -6,6 +6,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <future>
+#include <map>
 
 namespace zembrolt {
 namespace {
@@ -173,6 +174,121 @@ TEST_F(PrefsTest, PlaysOnWithoutAFolderAndSavesOnceItCanBeMade)
     fs::remove(obstacle);
     EXPECT_TRUE(Prefs::Flush());
     EXPECT_EQ(_folder.Read("data/game/prefs.json"), "{\"coins\":\"5\"}\n");
+}
+
+// Each key of a damaged file takes its value where it reads whole, else the last good copy's, else what its break
+// left of it.
+TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTakesTheRestFromTheLastGoodCopy)
+{
+    Restart();
+    Store("coins", "5");
+    Store("gems", "3");
+    Store("name", "ann");
+    Restart();
+    Prefs::KeepLastGoodCopy();
+
+    struct Case {
+        std::string_view Damage;
+        std::map<std::string, std::string> Values;
+        std::map<std::string, std::string> Damaged;
+        std::string_view Warning;
+    };
+    const Case cases[] = {
+        {R"({"coins":"6","gems":"4)",
+         {{"coins", "6"}, {"gems", "3"}, {"name", "ann"}},
+         {{"coins", "6"}, {"gems", "4"}},
+         "prefs.json: the text breaks off at byte 22 (it ends), and what followed is lost). They are set aside as "
+         "prefs.damaged-1.json; the 1 values that read whole are kept, and the value of gems, which the break cuts, is "
+         "the copy's; the copy from the last good start is used for the other 2 keys."},
+        {R"({"coins":"6","new":"ab)",
+         {{"coins", "6"}, {"gems", "3"}, {"name", "ann"}, {"new", "ab"}},
+         {{"coins", "6"}, {"new", "ab"}},
+         "and so is the value of new as far as it goes before the break; the copy from the last good start is used "
+         "for the other 2 keys."},
+        {R"({"coins":6,"gems":"4"})",
+         {{"coins", "5"}, {"gems", "3"}, {"name", "ann"}},
+         {},
+         "(prefs.json: the text breaks off at byte 9 (a value that is no text)"},
+    };
+    for (const auto& [damage, values, damaged, warning] : cases) {
+        SCOPED_TRACE(damage);
+        _engine.reset();
+        _folder.Write("prefs.json", damage);
+        fs::remove(_folder.Path() / "prefs.damaged-1.json");
+        Restart();
+        for (const auto& [key, value] : values)
+            EXPECT_EQ(Prefs::GetString(key), value) << key;
+        for (const std::string key : {"coins", "gems", "name", "new"}) {
+            const auto found = damaged.find(key);
+            EXPECT_EQ(Prefs::GetDamagedString(key), found == damaged.end() ? "" : found->second) << key;
+        }
+        EXPECT_EQ(_log.TakeWarnings(warning), 1);
+        EXPECT_FALSE(Prefs::IsLastGoodDamaged());
+        ASSERT_TRUE(Prefs::Flush());
+        EXPECT_EQ(_folder.Read("prefs.damaged-1.json"), damage);
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetDamagedString("coins"), "");
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+// A copy that does not read is named, salvaged and kept aside before a new one replaces it.
+TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
+{
+    const std::string copy = R"({"coins":"5","gems":"31)";
+    Restart();
+    Store("coins", "6");
+    _folder.Write("prefs.last-good.json", copy);
+    Restart();
+    EXPECT_EQ(_log.TakeWarnings("The copy of the preferences from the last good start is damaged "
+                                "(prefs.last-good.json: the text breaks off at byte 23 (it ends), and what followed is "
+                                "lost). It is kept aside as prefs.last-good.damaged-1.json before a new copy replaces "
+                                "it, and 2 of its values are salvaged."),
+              1);
+    EXPECT_TRUE(Prefs::IsLastGoodDamaged());
+    EXPECT_EQ(Prefs::GetLastGoodString("coins"), "5");
+    EXPECT_EQ(Prefs::GetLastGoodString("gems"), "31");
+    EXPECT_EQ(Prefs::GetString("coins"), "6");
+
+    // Until the game finds the start good, the copy stays as it is.
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(_folder.Read("prefs.last-good.json"), copy);
+    Prefs::KeepLastGoodCopy();
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(_folder.Read("prefs.last-good.damaged-1.json"), copy);
+    Restart();
+    EXPECT_FALSE(Prefs::IsLastGoodDamaged());
+    EXPECT_EQ(Prefs::GetLastGoodString("coins"), "6");
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+
+    // A copy salvaged to just what the file holds is still renewed.
+    _engine.reset();
+    _folder.Write("prefs.last-good.json", R"({"coins":"6)");
+    Restart();
+    EXPECT_EQ(_log.TakeWarnings("prefs.last-good.damaged-2.json"), 1);
+    Prefs::KeepLastGoodCopy();
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(_folder.Read("prefs.last-good.json"), "{\"coins\":\"6\"}\n");
+    EXPECT_EQ(_folder.Read("prefs.last-good.damaged-2.json"), R"({"coins":"6)");
+}
+
+// What lies beyond the bound is not read, and the file is set aside by a second name, not copied.
+TEST_F(PrefsTest, AFileLongerThanTheBoundIsDamagedAndWhatLiesWithinItIsKept)
+{
+    Restart();
+    Store("coins", "5");
+    ASSERT_TRUE(Prefs::Flush());
+    _engine.reset();
+    const fs::path file = _folder.Path() / "prefs.json";
+    fs::resize_file(file, 3ull << 30);
+    Restart();
+    EXPECT_EQ(Prefs::GetString("coins"), "5");
+    EXPECT_EQ(_log.TakeWarnings("(prefs.json is longer than 16 MB, and what lies beyond is lost; within them the "
+                                "text breaks off at byte 14 (something follows the object)"),
+              1);
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(fs::file_size(_folder.Path() / "prefs.damaged-1.json"), 3ull << 30);
+    EXPECT_EQ(_folder.Read("prefs.json"), "{\"coins\":\"5\"}\n");
 }
 
 TEST_F(PrefsTest, RefusesAFolderThatAnotherGameHolds)

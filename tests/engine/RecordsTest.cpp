@@ -78,5 +78,292 @@ TEST(Records, ContentMustHaveExactlyTheRecordsKeys)
     EXPECT_THROW(read(R"({"Rate":1,"Ticks":2,"Suits":[],"Note":"","Nte":""})"), ContentError);
 }
 
+// What of an object of texts reads: the members before the break, and the text that it cuts as far as it goes.
+TEST(Records, AnObjectOfTextsCutOrScribbledOnKeepsWhatReads)
+{
+    using Members = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::string Text;
+        Members Whole;
+        std::optional<std::pair<std::string, std::string>> Cut;
+        std::string_view Fault;
+    };
+    const Case cases[] = {
+        {R"({"a":"1","b":"23)", {{"a", "1"}}, {{"b", "23"}}, "breaks off at byte 16 (it ends)"},
+        {R"({"a":"1","b":"2\)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {R"({"a":"1","b":"2\u00)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {R"({"a":"1","b":"2\ud83d\ude0)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {"{\"a\":\"1\",\"b\":\"2\xc3", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
+        {R"({"a":"1","b":"\"x\"\n)", {{"a", "1"}}, {{"b", "\"x\"\n"}}, "(it ends)"},
+        {R"({"a":"1","b")", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1","b":)", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1","b)", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1")", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {"{\"a\":\"1\",\"b\":\"2\x01x\"}", {{"a", "1"}}, {{"b", "2"}}, "(a control character within a text)"},
+        {R"({"a":"1","b":2,"c":"3"})", {{"a", "1"}}, std::nullopt, "at byte 13 (a value that is no text)"},
+        {R"({"a":"1","b":"\q"})", {{"a", "1"}}, {{"b", ""}}, "(a wrong escape)"},
+        {std::string("{\"a\":\"1\"}\0\0\0", 12),
+         {{"a", "1"}},
+         std::nullopt,
+         "at byte 9 (something follows the object)"},
+        {"", {}, std::nullopt, "(the text is empty)"},
+        {"[]", {}, std::nullopt, "(it is no object)"},
+        // Whole, as Parse reads it.
+        {R"({"a":"\u0041\u00e9\ud83d\ude00","b":"\/\t","a":"2"})",
+         {{"a", "A\xc3\xa9\xf0\x9f\x98\x80"}, {"b", "/\t"}, {"a", "2"}},
+         std::nullopt,
+         ""},
+        {" { \"a\" : \"caf\xc3\xa9\" } \n", {{"a", "caf\xc3\xa9"}}, std::nullopt, ""},
+        {"{}", {}, std::nullopt, ""},
+    };
+    for (const auto& [text, whole, cut, fault] : cases) {
+        SCOPED_TRACE(text);
+        const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+        EXPECT_EQ(salvaged.Whole, whole);
+        EXPECT_EQ(salvaged.Cut, cut);
+        if (fault.empty()) {
+            EXPECT_EQ(salvaged.Fault, "");
+            std::map<std::string, std::string> read(salvaged.Whole.begin(), salvaged.Whole.end());
+            for (const auto& [key, value] : whole)
+                read[key] = value;
+            const JsonValue parsed = JsonValue::Parse(text, "test");
+            EXPECT_EQ(read.size(), parsed.Size());
+            for (const auto& [key, value] : read)
+                EXPECT_EQ(parsed[key].AsString(), value);
+        } else {
+            EXPECT_THAT(salvaged.Fault, testing::HasSubstr(fault));
+        }
+    }
+}
+
+struct Plank {
+    Suit Kind = Suit::Clubs;
+    int Length = 1;
+    std::optional<int> Knots;
+};
+BOOST_DESCRIBE_STRUCT(Plank, (), (Kind, Length, Knots))
+
+struct Pile {
+    std::string Name;
+    std::vector<Plank> Planks;
+    std::int64_t Ticks = 0;
+    bool IsDry = false;
+};
+BOOST_DESCRIBE_STRUCT(Pile, (), (Name, Planks, Ticks, IsDry))
+
+struct Nothing {};
+BOOST_DESCRIBE_STRUCT(Nothing, (), ())
+
+struct Salvaged {
+    std::string Record;
+    JsonSalvage Salvage;
+};
+
+Salvaged ReadPile(std::string_view text)
+{
+    JsonSalvage salvage;
+    const Pile pile = FromJsonKeepingWhatReads<Pile>(text, "pile", salvage);
+    return {ToJson(pile), std::move(salvage)};
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    return fmt::format("{}", fmt::join(parts, " "));
+}
+
+// A number or a word that the break touches may be only its start, so it is left out, and is then missing.
+TEST(ForgivingRecords, AValueThatTheBreakTouchesIsLeftOut)
+{
+    struct Case {
+        std::string_view Text;
+        std::string_view Record;
+        std::string_view Missing;
+        std::string_view Dropped;
+    };
+    const Case cases[] = {
+        {R"({"Name":"a","Ticks":1)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})", "/Planks /Ticks /IsDry",
+         "dropped Ticks 1, which the break may have cut short"},
+        {R"({"Name":"a","Ticks":639028224000)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})",
+         "/Planks /Ticks /IsDry", "dropped Ticks 639028224000"},
+        {R"({"Name":"a","Ticks":1.5e3)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})", "/Planks /Ticks /IsDry",
+         "dropped Ticks 1500.0"},
+        {R"({"Name":"a","IsDry":true)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})", "/Planks /Ticks /IsDry",
+         "dropped IsDry true"},
+        {R"({"Name":"a","IsDry":tr)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})", "/Planks /Ticks /IsDry",
+         ""},
+        {R"({"Ticks":5,"Name":"ab)", R"({"Name":"","Planks":[],"Ticks":5,"IsDry":false})", "/Name /Planks /IsDry", ""},
+        {R"({"Ticks":5,"Na)", R"({"Name":"","Planks":[],"Ticks":5,"IsDry":false})", "/Name /Planks /IsDry", ""},
+        {R"({"Ticks":5,"Name")", R"({"Name":"","Planks":[],"Ticks":5,"IsDry":false})", "/Name /Planks /IsDry", ""},
+        {R"({"Name":"a","Ticks":12x,"IsDry":true})", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})",
+         "/Planks /Ticks /IsDry", "dropped Ticks 12"},
+        {R"({"Name":"a","Ticks":7,"Ticks":12)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":false})",
+         "/Planks /Ticks /IsDry", "dropped Ticks 12"},
+        {R"({"Name":"a","Planks":[{"Kind":1,"Length":23)",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null}],"Ticks":0,"IsDry":false})",
+         "/Ticks /IsDry /Planks/0/Length /Planks/0/Knots", "dropped Planks[0].Length 23"},
+        // Whole, since what follows it is no part of it.
+        {R"({"Name":"a","Ticks":12 )", R"({"Name":"a","Planks":[],"Ticks":12,"IsDry":false})", "/Planks /IsDry", ""},
+        {"{\"Name\":\"a\",\"Ticks\":12\n", R"({"Name":"a","Planks":[],"Ticks":12,"IsDry":false})", "/Planks /IsDry",
+         ""},
+        {R"({"Name":"a","Ticks":12,)", R"({"Name":"a","Planks":[],"Ticks":12,"IsDry":false})", "/Planks /IsDry", ""},
+        {R"({"Name":"a","IsDry":true,"Ti)", R"({"Name":"a","Planks":[],"Ticks":0,"IsDry":true})", "/Planks /Ticks", ""},
+        {R"({"Name":"a","Ticks":12}x)", R"({"Name":"a","Planks":[],"Ticks":12,"IsDry":false})", "/Planks /IsDry", ""},
+    };
+    for (const auto& [text, record, missing, dropped] : cases) {
+        SCOPED_TRACE(text);
+        const auto [read, salvage] = ReadPile(text);
+        EXPECT_EQ(read, record);
+        EXPECT_EQ(Joined(salvage.Missing), missing);
+        EXPECT_THAT(salvage.Mends, testing::Contains(testing::HasSubstr("the text breaks off at byte")));
+        if (dropped.empty())
+            EXPECT_THAT(salvage.Mends, testing::Not(testing::Contains(testing::HasSubstr("break may have cut"))));
+        else
+            EXPECT_THAT(salvage.Mends, testing::Contains(testing::HasSubstr(dropped)));
+    }
+    // A list's entry too.
+    const JsonValue cut = JsonValue::ParseForgiving("[1,22", "list");
+    EXPECT_EQ(cut.Dump(), "[1]");
+}
+
+std::string ObjectOfKeys(int count, std::string_view extra = "")
+{
+    std::string text = R"({"Name":"a")";
+    for (int key = 0; key < count; ++key)
+        text += fmt::format(R"(,"k{}":{{"v":{}}})", key, key);
+    return text + std::string(extra) + "}";
+}
+
+// Objects are kept to ForgivenListLength members as lists are, and what follows is counted without being built.
+TEST(ForgivingRecords, AnObjectOrAListKeepsItsFirstMembersAndNamesItsPathAmongTheCuts)
+{
+    const JsonValue object = JsonValue::ParseForgiving(ObjectOfKeys(100'000, R"(,"Name":"b","k5":7)"), "object");
+    EXPECT_EQ(object.Size(), static_cast<std::size_t>(ForgivenListLength));
+    EXPECT_EQ(object["Name"].AsString(), "b") << "a later repeat of a key that it holds wins";
+    EXPECT_EQ(object["k5"].Dump(), "7");
+    EXPECT_EQ(object["k998"]["v"].AsInteger(), 998);
+    EXPECT_FALSE(object.Has("k999"));
+    EXPECT_THAT(object.Salvage().Cuts, testing::ElementsAre(""));
+    EXPECT_THAT(object.Salvage().Mends,
+                testing::ElementsAre("dropped the 99001 members of the whole after the first 1000"));
+
+    std::string nested = R"({"Inner":{"Planks":[)";
+    for (int entry = 0; entry < 2'000; ++entry)
+        nested += fmt::format("{}{}", entry == 0 ? "" : ",", entry);
+    nested += R"(]},"Cut":)" + ObjectOfKeys(1'500);
+    const JsonValue both = JsonValue::ParseForgiving(nested, "nested");
+    EXPECT_EQ(both["Inner"]["Planks"].Size(), static_cast<std::size_t>(ForgivenListLength));
+    EXPECT_THAT(both.Salvage().Cuts, testing::ElementsAre("Inner.Planks", "Cut"));
+    EXPECT_THAT(both.Salvage().Mends,
+                testing::ElementsAre("dropped the 1000 entries of Inner.Planks after the first 1000",
+                                     "dropped the 501 members of Cut after the first 1000",
+                                     testing::HasSubstr("the text breaks off")));
+
+    // A repeated key keeps the later value in the parsers and in Find, at any size.
+    for (const std::string& text : {std::string(R"({"a":1,"b":2,"a":3})"), ObjectOfKeys(50, R"(,"k7":3)")}) {
+        const std::string key = text.starts_with(R"({"a")") ? "a" : "k7";
+        EXPECT_EQ(JsonValue::Parse(text, "strict")[key].Dump(), "3");
+        EXPECT_EQ(JsonValue::ParseForgiving(text, "forgiving")[key].Dump(), "3");
+    }
+}
+
+// An unknown member is dropped with a word, and many of them make one.
+TEST(ForgivingRecords, MembersThatThisVersionDoesNotKnowAreDroppedWithOneWord)
+{
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Mends;
+    };
+    std::string many = R"({"Name":"a")";
+    for (int key = 0; key < 5'000; ++key)
+        many += fmt::format(R"(,"Other{}":1)", key);
+    many += "}";
+    const Case cases[] = {
+        {R"({"Name":"a","Colour":"red"})", {"dropped Colour, a member that this version does not know"}},
+        {R"({"Name":"a","Planks":[{"Kind":0,"Colour":1},{"Kind":1,"Grain":2}]})",
+         {"dropped the 2 members that this version does not know (Planks[0].Colour, Planks[1].Grain)"}},
+        // Within an entry that is dropped, they go with it.
+        {R"({"Name":"a","Planks":[{"Colour":1}]})", {R"(dropped Planks[0] {"Colour":1}, which does not read)"}},
+        {many,
+         {"dropped the 4001 members of the whole after the first 1000",
+          "dropped the 999 members that this version does not know (Other0, Other1, Other2, ...)"}},
+    };
+    for (const auto& [text, mends] : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
+        EXPECT_EQ(ReadPile(text).Salvage.Mends, mends);
+    }
+}
+
+// What a record always writes and its text leaves out is noted, outermost first; null is not left out.
+TEST(ForgivingRecords, EachFieldThatTheTextLeavesOutIsNotedAsAPointer)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"Name":"a","Planks":[],"Ticks":1,"IsDry":true})", ""},
+        {R"({"Name":null,"Planks":null,"Ticks":null,"IsDry":null})", ""},
+        {R"({"Name":"a"})", "/Planks /Ticks /IsDry"},
+        {R"({"Planks":[{"Kind":1,"Length":2},{"Kind":0}],"IsDry":true})",
+         "/Name /Ticks /Planks/0/Knots /Planks/1/Length /Planks/1/Knots"},
+        // An entry without its kind is dropped whole, and nothing within it is missing.
+        {R"({"Name":"a","Planks":[{"Length":2},{"Kind":0,"Length":2,"Knots":1,"Grain":[{}]}]})", "/Ticks /IsDry"},
+        {R"({"Name":"a","Planks":[{"Kind":"Spades"},{"Kind":1,"Knots":"many"}],"Ticks":1,"IsDry":true})",
+         "/Planks/1/Length"},
+    };
+    for (const auto& [text, missing] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Joined(ReadPile(text).Salvage.Missing), missing);
+    }
+    JsonSalvage strict;
+    EXPECT_TRUE(JsonValue::Parse(R"({"Name":"a"})", "strict").Salvage().Missing.empty());
+}
+
+// A text with none of the record's names is another text, and the record does not read.
+TEST(ForgivingRecords, ARecordThatHoldsNoMemberThatThisVersionKnowsDoesNotRead)
+{
+    for (const std::string_view text : {R"({})", R"({"Shade":1})", R"({"name":"a","ticks":1})", R"({"Ticks":1)",
+                                        R"({"Name":"a)", R"([{"Name":"a"}])"}) {
+        JsonSalvage salvage;
+        EXPECT_THAT([&] { FromJsonKeepingWhatReads<Pile>(text, "pile", salvage); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr(
+                        text.starts_with('[') ? "expected an object" : "holds no member that this version knows")))
+            << text;
+    }
+    JsonSalvage salvage;
+    EXPECT_NO_THROW(FromJsonKeepingWhatReads<Nothing>("{}", "nothing", salvage));
+    EXPECT_EQ(ReadPile(R"({"Name":null})").Record, R"({"Name":"","Planks":[],"Ticks":0,"IsDry":false})");
+    EXPECT_EQ(ReadPile(R"({"Planks":[{}],"IsDry":true})").Salvage.Mends,
+              std::vector<std::string>{"dropped Planks[0] {}, which does not read"});
+}
+
+// What the text left out is taken from the same record of a good copy, where the place is the same.
+TEST(ForgivingRecords, WhatIsMissingIsFilledFromAGoodCopyAtTheSamePlace)
+{
+    const std::string text = R"({"Name":"a","Planks":[{"Kind":1},{"Kind":0,"Length":3}],"Ticks":5)";
+    struct Case {
+        std::string_view Donor;
+        std::string_view Filled;
+        std::string_view Record;
+    };
+    const Case cases[] = {
+        {R"({"Name":"b","Planks":[{"Kind":1,"Length":7,"Knots":2},{"Kind":1,"Length":8}],"Ticks":9,"IsDry":true})",
+         "/Ticks /IsDry /Planks/0/Length /Planks/0/Knots",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":7,"Knots":2},{"Kind":0,"Length":3,"Knots":null}],"Ticks":9,)"
+         R"("IsDry":true})"},
+        {R"({"Name":"b","Planks":[{"Kind":0,"Length":7}],"IsDry":false,"Ticks":8)", "/IsDry",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null},{"Kind":0,"Length":3,"Knots":null}],"Ticks":0,)"
+         R"("IsDry":false})"},
+        {"[", "",
+         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null},{"Kind":0,"Length":3,"Knots":null}],)"
+         R"("Ticks":0,"IsDry":false})"},
+    };
+    for (const auto& [donor, filled, record] : cases) {
+        SCOPED_TRACE(donor);
+        const JsonValue json = JsonValue::ParseForgiving(text, "pile");
+        json.As<Pile>();
+        std::vector<std::string> pointers;
+        const std::string mended = json.FillMissing(donor, pointers);
+        EXPECT_EQ(Joined(pointers), filled);
+        EXPECT_EQ(ToJson(FromJson<Pile>(mended, "mended")), record);
+    }
+}
+
 } // namespace
 } // namespace zembrolt

@@ -132,7 +132,7 @@ TEST_F(HudTest, ABattleMayEndInTheFrameOfAPause)
     Kill();
 
     _options = options;
-    SeedRecord("EnemyBattleDataManager", "{}");
+    SeedRecord("EnemyBattleDataManager", R"({"PlayerDefeatsCount":0})");
     EnterBattle();
     Game().RunFrames(frames - 2);
     ASSERT_TRUE(Game().Tap("pauseButton"));

@@ -31,11 +31,14 @@ TEST_F(MishapsTest, APlayerWhoseEraIsLostFindsItAgainAndTrainsHisSquadFromTheSec
                ToJson(PlayerDataSaveFormat{UniverseType::UniverseN2, CultureType::NeolithicAge}));
     Enter();
     Quit();
+    // And not in the last good copy either.
     SeedRecord("PlayerBattleDataManager", R"([{"UniverseType":1,"Cult)");
+    std::filesystem::remove(_folder.Path() / "prefs.last-good.json");
     Enter();
-    EXPECT_EQ(_log.TakeErrors("PlayerBattleDataManager starts again from a new player's, but the universe and the "
-                              "culture became UniverseN2 NeolithicAge, the latest of the player's warriors"),
-              1);
+    EXPECT_EQ(
+        _log.TakeWarnings("does not hold it readable, so it starts again from a new player's, but the universe and "
+                          "the culture became UniverseN2 NeolithicAge, the latest of the player's warriors"),
+        1);
 
     Tap("resourcesButton");
     Tap("squadCard");

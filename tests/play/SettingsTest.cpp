@@ -149,7 +149,7 @@ TEST_F(SettingsTest, TheLevelTextFollowsTheLastLevelUp)
 
 TEST_F(SettingsTest, QaModeOffersOnceToSkipTheLessonsWhichOpensTheMenu)
 {
-    SeedRecord("TutorialDataManager", "{}");
+    SeedRecord("TutorialDataManager", R"({"CompletedSteps":[]})");
     EnableQaMode();
     Start();
     WaitForPopup("SkipTutorialsPopup");

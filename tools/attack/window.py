@@ -19,11 +19,12 @@ LIMIT = 120
 DIAMONDS = 100000
 LESSONS = ["Intro", "BattlefieldIntro", "WarriorGenerate", "OpenResourcesPopup", "ResourcesPopup1", "ResourcesPopup2",
            "OpenUniverseInfoPopup", "UniverseInfoPopup1", "UniverseInfoPopup2"]
+# What the save holds beyond a new player's, member by member.
 RECORDS = {
-    "TutorialDataManager": {"CompletedSteps": LESSONS},
-    "UserUserProgressDataManager": {"Level": 2},
-    "CurrenciesDataManager": {"CurrencyDataItems": [{"ProgressType": "SoftCurrency"},
-                                                    {"ProgressType": "HardCurrency", "Currency": str(DIAMONDS)}]},
+    "TutorialDataManager": lambda record: record.update(CompletedSteps=LESSONS),
+    "UserUserProgressDataManager": lambda record: record.update(Level=2),
+    "CurrenciesDataManager": lambda record: [item.update(Currency=str(DIAMONDS)) for item in record["CurrencyDataItems"]
+                                             if item["ProgressType"] == 0],
 }
 BATTLE_STARTED = "Level started"
 # A window manager's frame may go while the game still asks about it. The game notes that and goes on.
@@ -61,17 +62,27 @@ def running(*command, **options):
 
 
 @contextlib.contextmanager
-def new_save():
-    """A folder with the save of a player who may use the shop."""
+def new_save(build):
+    """A folder with the save of a player who may use the shop: a new player's, as the game writes it, given more."""
     with tempfile.TemporaryDirectory() as folder:
-        store = json.dumps({name: json.dumps(record) for name, record in RECORDS.items()})
-        Path(folder, "prefs.json").write_text(json.dumps({"PrivacyPolicy": "", "UserData": store}))
+        Path(folder, "prefs.json").write_text(json.dumps({"PrivacyPolicy": ""}))
+        subprocess.run([build / "zembrolt-drive", "--data-dir", folder], input="wait 3\nquit\n", text=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=LIMIT)
+        prefs = json.loads(Path(folder, "prefs.json").read_text())
+        store = json.loads(prefs["UserData"])
+        for name, change in RECORDS.items():
+            record = json.loads(store[name])
+            change(record)
+            store[name] = json.dumps(record, separators=(",", ":"))
+        prefs.update(PrivacyPolicy="", UserData=json.dumps(store, separators=(",", ":")))
+        Path(folder, "prefs.json").write_text(json.dumps(prefs))
+        Path(folder, "prefs.last-good.json").unlink(missing_ok=True)
         yield Path(folder)
 
 
 def find_buttons(build):
     """Asks the driver where the buttons of the battlefield and of the shop are."""
-    with new_save() as folder:
+    with new_save(build) as folder:
         answers = subprocess.run([build / "zembrolt-drive", "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}"],
                                  input="wait 5\nlook\ntap shopButton\nwait 2\nlook\n", stdout=subprocess.PIPE, text=True,
                                  check=True).stdout
@@ -143,7 +154,7 @@ class Game:
 
 @contextlib.contextmanager
 def start_game(build, buttons):
-    with new_save() as folder, open(folder / "log", "w") as log:
+    with new_save(build) as folder, open(folder / "log", "w") as log:
         with running(build / "zembrolt", "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}", "--verbose",
                      stderr=log) as process:
             try:

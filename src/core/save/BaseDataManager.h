@@ -32,7 +32,7 @@ protected:
 
     BaseDataManager(IDataManager& dataManager, const RecordName& name, Validator validate = {},
                     std::unique_ptr<Live> localData = {})
-        : MainDataManager<Live, Saved>(name, std::move(validate), std::move(localData), false),
+        : MainDataManager<Live, Saved>(name, std::move(validate), std::move(localData), false, &dataManager),
           _dataManager(dataManager)
     {
         this->LoadData();

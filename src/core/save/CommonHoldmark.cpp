@@ -46,6 +46,11 @@ std::string CommonHoldmark::GetLastGoodString(const std::string& key)
     return Prefs::GetLastGoodString(key);
 }
 
+std::string CommonHoldmark::GetDamagedString(const std::string& key)
+{
+    return Prefs::GetDamagedString(key);
+}
+
 std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
 {
     Process::Local<HoldmarkState>().HasKeptDamage = true;
@@ -59,7 +64,7 @@ std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::strin
     }
 }
 
-void CommonHoldmark::NoteTakenFromLastGood()
+void CommonHoldmark::NoteDamage()
 {
     Process::Local<HoldmarkState>().HasKeptDamage = true;
 }

@@ -18,6 +18,9 @@ public:
     static void DeleteAll();
     /// What the copy from the last good start holds under the key, or an empty text.
     static std::string GetLastGoodString(const std::string& key);
+    /// Where the preferences file did not read at this start, what it held under the key as far as that reads; else
+    /// an empty text.
+    static std::string GetDamagedString(const std::string& key);
 
     /// Every write of the preferences carries what is kept aside, so a longer text is kept cut to this length, which
     /// still shows what went wrong.
@@ -30,8 +33,9 @@ public:
     /// Once every record has been read: unless something was kept aside or taken from the last good copy since the
     /// game started, what the preferences held at this start becomes the last good copy.
     static void ConfirmGoodStart();
-    /// Says that this start took something from the last good copy, which it must therefore not replace.
-    static void NoteTakenFromLastGood();
+    /// Says that this start found something damaged or lost, or took something from the last good copy, which it must
+    /// therefore not replace.
+    static void NoteDamage();
 
     static ISafeAction<std::string>& OnDataChanged();
 };

@@ -5,6 +5,8 @@
 #include "core/save/UserData.h"
 #include "engine/base/DateTime.h"
 
+#include <optional>
+
 namespace zembrolt {
 
 /// All of the player's progress: read once from the preferences, answered from memory and written back whole. A
@@ -31,6 +33,8 @@ public:
     std::string GetDataValue(const std::string& key) const override { return _data.GetValue(key); }
     void SetDataValue(const std::string& key, std::string data, bool isForce) override;
     bool Contains(const std::string& key) const override { return !GetDataValue(key).empty(); }
+    std::string GetLastGoodValue(const std::string& key) const override;
+    bool HadRecordsAtStart() const override { return _hadRecordsAtStart; }
 
     void SaveData();
     std::string UserDataJson() const { return _data.GetJsonString(); }
@@ -51,6 +55,10 @@ public:
 
 private:
     UserData _data;
+    bool _hadRecordsAtStart = false;
+    /// The store of the last good start, read when a record is first asked of it.
+    mutable std::optional<UserData> _lastGood;
+    std::string _key;
     SafeAction<std::string> _onUserDataArchiveUpdate;
     DateTime _onSaveDateTime = DateTime::Now();
 };

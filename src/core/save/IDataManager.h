@@ -13,6 +13,11 @@ public:
     /// Unless forced, a change that closely follows a write waits in memory for the next one.
     virtual void SetDataValue(const std::string& key, std::string data, bool isForce) = 0;
     virtual bool Contains(const std::string& key) const = 0;
+
+    /// The text of a key in the copy of the last good start, or an empty text.
+    virtual std::string GetLastGoodValue(const std::string& /*key*/) const { return {}; }
+    /// Whether the store held any record when it was read, so that one it lacks was lost rather than never made.
+    virtual bool HadRecordsAtStart() const { return false; }
 };
 
 } // namespace zembrolt

@@ -67,24 +67,40 @@ public:
 
     // These three replace the live record, which ends every reference to it and every subscription to its values.
 
-    /// Reads the given text, or else the stored one.
+    /// Reads the given text, or else the stored one. A record lost whole comes back from the last good copy.
     void LoadData(const std::string& jsonData = "")
     {
-        if (const std::string text = jsonData.empty() ? LoadJson() : jsonData; !text.empty()) {
-            bool isMended = false;
-            _localData = DeserializeData(text, isMended);
-            if (isMended)
-                SaveData();
+        const std::string text = jsonData.empty() ? LoadJson() : jsonData;
+        if (text.empty() && !IsExpected()) {
+            if (!_localData) {
+                RecordRepairs repairs = RecordRepairs::StartingAgain();
+                _localData = MakeLive(StartAgain(repairs));
+                if (!repairs.IsEmpty())
+                    Log::Warning("The record {} is not stored, so it starts again from a new player's, but {}",
+                                 _dataPrefName, repairs.Describe());
+            }
+            OnDataGenerated();
+            SaveData();
             return;
         }
-        if (!_localData) {
-            RecordRepairs repairs = RecordRepairs::StartingAgain();
-            _localData = MakeLive(StartAgain(repairs));
-            if (!repairs.IsEmpty())
-                Log::Warning("The record {} is not stored, so it starts again from a new player's, but {}",
-                             _dataPrefName, repairs.Describe());
+        std::string loss = "is not stored";
+        if (!text.empty()) {
+            try {
+                Reading reading = Read(text);
+                _localData = std::move(reading.Record);
+                if (!reading.Repairs.IsEmpty()) {
+                    Log::Warning("The record {} keeps the rest of what it holds, but {}; its text as it was is kept "
+                                 "under {}",
+                                 _dataPrefName, reading.Repairs.Describe(),
+                                 CommonHoldmark::KeepDamaged(_dataPrefName, text));
+                    SaveData();
+                }
+                return;
+            } catch (const std::exception& error) {
+                loss = fmt::format("does not read ({})", error.what());
+            }
         }
-        OnDataGenerated();
+        Recover(text, loss);
         SaveData();
     }
 
@@ -102,10 +118,11 @@ public:
     }
 
 protected:
-    /// `localData` stands in for the defaults when nothing is stored.
+    /// `localData` stands in for the defaults when nothing is stored. With a `store`, the record and its last good copy
+    /// are the store's.
     explicit MainDataManager(const RecordName& name, Validator validate = {}, std::unique_ptr<Live> localData = {},
-                             bool loadDataAtStart = true)
-        : _dataPrefName(name.Key()), _validate(std::move(validate)), _localData(std::move(localData))
+                             bool loadDataAtStart = true, const IDataManager* store = nullptr)
+        : _dataPrefName(name.Key()), _validate(std::move(validate)), _localData(std::move(localData)), _store(store)
     {
         if (loadDataAtStart)
             LoadData();
@@ -118,6 +135,16 @@ protected:
     virtual std::string LoadJson() const { return CommonHoldmark::GetString(_dataPrefName); }
 
 private:
+    /// The record as the last good copy holds it, or an empty text.
+    std::string LoadLastGoodJson() const
+    {
+        return _store ? _store->GetLastGoodValue(_dataPrefName) : CommonHoldmark::GetLastGoodString(_dataPrefName);
+    }
+
+    /// Whether the record should be stored, so that its absence is a loss: the last good copy holds it, or the store
+    /// held other records when the game started.
+    bool IsExpected() const { return (_store && _store->HadRecordsAtStart()) || !LoadLastGoodJson().empty(); }
+
     static void OnDataGenerated() { Log::Info("OnDataGenerated"); }
 
     // A live record with observable values cannot be moved, so it is made in place.
@@ -126,32 +153,84 @@ private:
         return std::unique_ptr<Live>(new Live(ConverterHolder<Saved, Live>::Converter(saved)));
     }
 
-    std::unique_ptr<Live> DeserializeData(const std::string& jsonData, bool& isMended) const
+    struct Reading {
+        std::unique_ptr<Live> Record;
+        RecordRepairs Repairs;
+    };
+
+    /// Keeps what reads of a record's text, with what it left out taken from the last good copy where the copy holds
+    /// it in the same place, and mends what cannot be. Throws for a text of which no record reads, or that the
+    /// validator refuses.
+    Reading Read(const std::string& text) const
     {
-        try {
-            JsonSalvage salvage;
-            Saved saved = FromJsonKeepingWhatReads<Saved>(jsonData, _dataPrefName, salvage);
-            RecordRepairs repairs(salvage);
-            if (_validate)
-                _validate(saved, repairs);
-            std::unique_ptr<Live> live = MakeLive(saved);
-            if (!repairs.IsEmpty()) {
-                isMended = true;
-                Log::Warning("The record {} keeps the rest of what it holds, but {}; its text as it was is kept under "
-                             "{}",
-                             _dataPrefName, repairs.Describe(), CommonHoldmark::KeepDamaged(_dataPrefName, jsonData));
+        const JsonValue json = JsonValue::ParseForgiving(text, _dataPrefName);
+        Saved saved = json.template As<Saved>();
+        JsonSalvage salvage = json.Salvage();
+        std::vector<std::string> filled;
+        if (const std::string copy = salvage.Missing.empty() ? "" : LoadLastGoodJson(); !copy.empty() && copy != text) {
+            const std::string filledText = json.FillMissing(copy, filled);
+            if (!filled.empty()) {
+                const JsonValue again = JsonValue::ParseForgiving(filledText, _dataPrefName);
+                saved = again.template As<Saved>();
+                // The second reading meets again what the first did not read, which the warning names once.
+                for (const std::string& mend : again.Salvage().Mends) {
+                    if (std::ranges::find(salvage.Mends, mend) == salvage.Mends.end())
+                        salvage.Mends.push_back(mend);
+                }
+                CommonHoldmark::NoteDamage();
             }
-            return live;
-        } catch (const std::exception& error) {
-            const std::string kept = CommonHoldmark::KeepDamaged(_dataPrefName, jsonData);
-            RecordRepairs repairs = RecordRepairs::StartingAgain();
-            std::unique_ptr<Live> live = MakeLive(StartAgain(repairs));
-            isMended = true;
-            Log::Error("The record {} starts again from a new player's{}, and its text as it was is kept under {}: {}",
-                       _dataPrefName, repairs.IsEmpty() ? "" : ", but " + repairs.Describe(), kept,
-                       DescribeError(error));
-            return live;
         }
+        for (const std::string& pointer : salvage.Missing)
+            salvage.Mends.push_back(fmt::format("{} was left out, and {}", PathOfPointer(pointer),
+                                                std::ranges::find(filled, pointer) == filled.end()
+                                                    ? "keeps its default"
+                                                    : "comes back from the last good copy"));
+        RecordRepairs repairs(std::move(salvage));
+        if (_validate)
+            _validate(saved, repairs);
+        return {MakeLive(saved), std::move(repairs)};
+    }
+
+    /// For a record lost whole, why: it comes back from the last good copy if that holds it readable, and otherwise
+    /// starts again from a new player's. Either way this start does not renew the copy.
+    void Recover(const std::string& text, const std::string& loss)
+    {
+        CommonHoldmark::NoteDamage();
+        const std::string kept = text.empty() ? ""
+                                              : fmt::format("; its text as it was is kept under {}",
+                                                            CommonHoldmark::KeepDamaged(_dataPrefName, text));
+        if (const std::string copy = LoadLastGoodJson(); !copy.empty() && copy != text) {
+            try {
+                Reading reading = Read(copy);
+                _localData = std::move(reading.Record);
+                Log::Warning("The record {} {}, so it comes back from the last good copy{}{}", _dataPrefName, loss,
+                             reading.Repairs.IsEmpty() ? "" : ", which " + reading.Repairs.Describe(), kept);
+                return;
+            } catch (const std::exception&) {
+            }
+        }
+        RecordRepairs repairs = RecordRepairs::StartingAgain();
+        _localData = MakeLive(StartAgain(repairs));
+        Log::Warning(
+            "The record {} {}, and the last good copy does not hold it readable, so it starts again from a new "
+            "player's{}{}",
+            _dataPrefName, loss, repairs.IsEmpty() ? "" : ", but " + repairs.Describe(), kept);
+    }
+
+    /// "/Items/0/Level" as a warning names it, "Items[0].Level".
+    static std::string PathOfPointer(std::string_view pointer)
+    {
+        std::string path;
+        while (!pointer.empty()) {
+            pointer.remove_prefix(1);
+            const std::string_view step = pointer.substr(0, pointer.find('/'));
+            pointer.remove_prefix(step.size());
+            if (!step.empty() && std::ranges::all_of(step, [](char character) { return std::isdigit(character); }))
+                path += fmt::format("[{}]", step);
+            else
+                path += fmt::format("{}{}", path.empty() ? "" : ".", step);
+        }
+        return path;
     }
 
     /// A new player's record, which the validator may still bring into line with the rest of the save. What leaves it
@@ -175,6 +254,7 @@ private:
     std::string _dataPrefName;
     Validator _validate;
     std::unique_ptr<Live> _localData;
+    const IDataManager* _store;
     SafeAction<> _onDataChanged;
 };
 

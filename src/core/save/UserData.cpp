@@ -23,6 +23,29 @@ UserData::UserData(std::string_view jsonString)
     }
 }
 
+UserData UserData::Salvage(std::string_view jsonString, std::string& cutKey, std::string& fault)
+{
+    SalvagedTexts salvaged = JsonValue::SalvageTexts(jsonString);
+    UserData data;
+    for (auto& [key, value] : salvaged.Whole)
+        data._nameToValue[std::move(key)] = {std::move(value)};
+    cutKey.clear();
+    if (salvaged.Cut && !salvaged.Cut->second.empty() && !data.Contains(salvaged.Cut->first)) {
+        cutKey = salvaged.Cut->first;
+        data._nameToValue[cutKey] = {std::move(salvaged.Cut->second)};
+    }
+    fault = std::move(salvaged.Fault);
+    return data;
+}
+
+std::vector<std::string> UserData::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _nameToValue)
+        keys.push_back(key);
+    return keys;
+}
+
 std::string UserData::GetJsonString() const
 {
     std::size_t size = 2;

@@ -14,6 +14,10 @@ public:
     /// Throws FormatError unless the text is a JSON object or empty.
     explicit UserData(std::string_view jsonString);
 
+    /// What reads of a store's text that does not read whole: the records before the break, and the one that the break
+    /// cuts, as far as it goes, whose key is `cutKey` (empty if none). `fault` says where and why the text broke.
+    static UserData Salvage(std::string_view jsonString, std::string& cutKey, std::string& fault);
+
     std::string GetJsonString() const;
 
     /// Empty for a key that is not there.
@@ -23,6 +27,8 @@ public:
     /// Whether any key holds a text or an object.
     bool HasRecords() const;
     std::size_t Count() const { return _nameToValue.size(); }
+    bool Contains(const std::string& key) const { return _nameToValue.contains(key); }
+    std::vector<std::string> Keys() const;
 
     /// The members that were read as something other than a string or an object, and have not been set since.
     std::vector<std::string> NonTextKeys() const;

@@ -33,8 +33,19 @@ struct JsonSalvage {
     std::vector<std::string> Mends;
     /// The lists and objects that were longer than ForgivenListLength and lost members or entries.
     std::vector<std::string> Cuts;
-    /// JSON pointers to the members that a record always writes and that its text left out, outermost first.
+    /// JSON pointers (RFC 6901), such as "/Items/0/Level", to the members that a record always writes and that its
+    /// text left out, outermost first. A member whose value the text's break cut is left out, so it is here too.
     std::vector<std::string> Missing;
+};
+
+/// What of an object of texts reads, where the whole does not.
+struct SalvagedTexts {
+    /// The members that read whole, in their order, repeats and all.
+    std::vector<std::pair<std::string, std::string>> Whole;
+    /// The member whose text the break cuts, as far as it goes before the break.
+    std::optional<std::pair<std::string, std::string>> Cut;
+    /// Where the text breaks off, and why; empty for a text that reads whole.
+    std::string Fault;
 };
 
 /// A read-only place in a JSON document, which it keeps alive. Asking for something that is not there throws an
@@ -49,8 +60,16 @@ public:
     /// Parse reads them. None for any other text, and for escapes of code points, bytes beyond ASCII or faults, all of
     /// which are Parse's to judge.
     static std::optional<std::vector<std::pair<std::string, std::string>>> ParseTexts(std::string_view text);
+    /// The members of an object whose values are all texts, such as the preferences file, as far as they read: for a
+    /// text cut short or scribbled on, those before the break, and the text that the break cuts as far as it goes (an
+    /// escape or a character cut in half is left out of it). For a text that reads whole, what Parse reads. Linear in
+    /// the text's length.
+    static SalvagedTexts SalvageTexts(std::string_view text);
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
-    /// list that does not read is left out, each noted in the document's Salvage.
+    /// list that does not read is left out, each noted in the document's Salvage. Where the text breaks off, what
+    /// came before is kept, except a number or a word (true, false, null) that the break touches, which may be only
+    /// the start of what was there. A list keeps what LongList (in Json.cpp) says, and an object its first
+    /// ForgivenListLength members; either names its path in Salvage().Cuts.
     static JsonValue ParseForgiving(std::string_view text, std::string source);
 
     bool IsNull() const;
@@ -67,7 +86,10 @@ public:
     std::vector<JsonValue> Items() const;
     std::vector<std::pair<std::string, JsonValue>> Members() const;
 
+    /// The members of an object or the entries of an array; 0 for anything else.
+    std::size_t Size() const;
     bool Has(std::string_view key) const { return Find(key).has_value(); }
+    /// In constant time for a large object.
     std::optional<JsonValue> Find(std::string_view key) const;
     JsonValue operator[](std::string_view key) const;
 
@@ -101,6 +123,8 @@ public:
     /// Outside content, an UnknownMemberError.
     [[noreturn]] void FailExpectingOneOf(std::span<const std::string_view> words) const;
 
+    /// The name of the document, for messages.
+    const std::string& Source() const;
     JsonOrigin Origin() const;
     /// Whether its readers keep what reads, and whether this is the whole document.
     bool IsForgiving() const;
@@ -109,8 +133,27 @@ public:
     void NoteMend(std::string mend) const;
     /// For a forgiving document's readers: notes that a member which a record always writes is left out here.
     void NoteMissing(std::string_view key) const;
-    /// What a forgiving document's readers have noted so far; empty for any other.
+    /// For a forgiving document's readers: notes that this member is unknown to the record that holds it, and so is
+    /// dropped. However many there are, they make one phrase.
+    void NoteUnknown() const;
+    /// How much a forgiving document's readers have noted as missing or unknown.
+    struct Notes {
+        std::size_t Missing = 0;
+        std::size_t Unknown = 0;
+    };
+    Notes NotesSoFar() const;
+    /// For a reader that drops the value whole which it was reading: forgets what was noted as missing or unknown
+    /// within it.
+    void ForgetNotesSince(Notes notes) const;
+    /// What a forgiving document's readers have noted so far; empty for any other. The unknown members become a
+    /// phrase of the Mends here, and Missing is put outermost first.
     const JsonSalvage& Salvage() const;
+    /// For the root of a forgiving document, once its readers are done: the document as JSON text, with each member of
+    /// Salvage().Missing given the value that `donorText` (the same record from a good copy, read forgivingly too)
+    /// holds at the same place. An entry of a list on the way is the same place only where the donor's entry at that
+    /// index is an object with the same first member (records put their kind first); otherwise, and where the donor
+    /// lacks the member, it stays missing. `filled` gets the pointers that were filled.
+    std::string FillMissing(std::string_view donorText, std::vector<std::string>& filled) const;
     /// Where it lies, such as "Items[3].Level"; empty for the whole document.
     std::string Path() const;
 

@@ -108,9 +108,11 @@ void ReadJson(const JsonValue& json, DroppableEntry<T>& entry)
     entry.Unknown.clear();
     if (json.IsNull())
         return;
+    const JsonValue::Notes notes = json.NotesSoFar();
     try {
         entry.emplace(json.As<T>());
     } catch (const UnknownMemberError&) {
+        json.ForgetNotesSince(notes);
         entry.Unknown = detail::Shorten(json.Dump());
     }
 }
@@ -126,9 +128,11 @@ void ReadJson(const JsonValue& json, std::vector<T>& values)
             values.push_back(item.As<T>());
             continue;
         }
+        const JsonValue::Notes notes = item.NotesSoFar();
         try {
             values.push_back(item.As<T>());
         } catch (const FormatError&) {
+            item.ForgetNotesSince(notes);
             item.NoteMend(fmt::format("dropped {} {}, which does not read", item.Path(), detail::Shorten(item.Dump())));
         }
     }
@@ -136,16 +140,20 @@ void ReadJson(const JsonValue& json, std::vector<T>& values)
 
 /// See JsonOrigin for missing and unknown members. A std::optional field may be left out of content too.
 ///
-/// In a forgiving document, a member that does not read keeps its value with a word. A member of an enumeration that
-/// names none of its members, or is missing, though, leaves nothing known of what the record is: unless the record is
-/// the whole document, the record does not read either, so that the entry of a list that holds it is left out rather
-/// than taken for one of the first kind.
+/// In a forgiving document, a member that does not read keeps its value with a word, a member that the record lacks
+/// is dropped with a word (one for all of them), and a field that the text leaves out (not null: absent) is noted in
+/// Salvage().Missing. A member of an enumeration that names none of its members, or is missing, though, leaves nothing
+/// known of what the record is: unless the record is the whole document, the record does not read either, so that the
+/// entry of a list that holds it is left out rather than taken for one of the first kind. A record that is the whole
+/// document and holds none of its fields' names is a FormatError: it is some other text, not this record.
 template <DescribedRecord Record>
 void ReadJson(const JsonValue& json, Record& record)
 {
     const bool isStrict = json.Origin() == JsonOrigin::Content;
     std::size_t foundCount = 0;
+    std::size_t fieldCount = 0;
     detail::ForEachField<Record>([&](auto field) {
+        ++fieldCount;
         auto& value = record.*field.pointer;
         const bool isRequired = isStrict && !detail::IsOptional<std::remove_reference_t<decltype(value)>>;
         const std::optional<JsonValue> member = isRequired ? json[field.name] : json.Find(field.name);
@@ -156,12 +164,15 @@ void ReadJson(const JsonValue& json, Record& record)
                 if (json.IsForgiving() && !json.IsRoot())
                     json.FailExpectingOneOf(EnumNames<Field>());
             }
+            if (!member)
+                json.NoteMissing(field.name);
             return;
         }
         if (!json.IsForgiving()) {
             ReadJson(*member, value);
             return;
         }
+        const JsonValue::Notes notes = member->NotesSoFar();
         try {
             auto read = value;
             ReadJson(*member, read);
@@ -169,18 +180,26 @@ void ReadJson(const JsonValue& json, Record& record)
         } catch (const UnknownMemberError&) {
             if (!json.IsRoot())
                 throw;
+            member->ForgetNotesSince(notes);
             detail::NoteKept(*member, value);
         } catch (const FormatError&) {
+            member->ForgetNotesSince(notes);
             detail::NoteKept(*member, value);
         }
     });
-    if (!isStrict || foundCount == json.Members().size())
+    if (json.IsForgiving() && json.IsRoot() && foundCount == 0 && fieldCount > 0)
+        throw FormatError(fmt::format("{}: the record holds no member that this version knows: {}", json.Source(),
+                                      detail::Shorten(json.Dump())));
+    if ((!isStrict && !json.IsForgiving()) || foundCount == json.Size())
         return;
     for (const auto& member : json.Members()) {
         bool isKnown = false;
         detail::ForEachField<Record>([&](auto field) { isKnown |= member.first == field.name; });
-        if (!isKnown)
+        if (isKnown)
+            continue;
+        if (isStrict)
             member.second.Fail("no such key");
+        member.second.NoteUnknown();
     }
 }
 

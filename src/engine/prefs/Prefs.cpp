@@ -21,6 +21,9 @@ struct PrefsState {
     PrefsValues Values;
     PrefsValues Submitted;
     PrefsValues LastGood;
+    bool IsLastGoodDamaged = false;
+    /// What a damaged file held at the start.
+    PrefsValues Damaged;
     /// What the file held at the start, while it may still become the last good copy.
     std::optional<PrefsValues> LastGoodCandidate;
     bool IsTouched = false;
@@ -74,6 +77,18 @@ std::string Prefs::GetLastGoodString(std::string_view key)
     return found == lastGood.end() ? std::string() : found->second;
 }
 
+bool Prefs::IsLastGoodDamaged()
+{
+    return Process::Local<PrefsState>().IsLastGoodDamaged;
+}
+
+std::string Prefs::GetDamagedString(std::string_view key)
+{
+    const PrefsValues& damaged = Process::Local<PrefsState>().Damaged;
+    const auto found = damaged.find(key);
+    return found == damaged.end() ? std::string() : found->second;
+}
+
 void Prefs::KeepLastGoodCopy()
 {
     auto& state = Process::Local<PrefsState>();
@@ -103,6 +118,8 @@ void Prefs::Open(const std::filesystem::path& folder)
     PrefsFile::Loaded loaded = file->Load();
     state.Values = state.Submitted = loaded.Values;
     state.LastGood = loaded.LastGood.value_or(PrefsValues());
+    state.IsLastGoodDamaged = loaded.IsLastGoodDamaged;
+    state.Damaged = std::move(loaded.Damaged);
     if (loaded.CanRenewLastGoodCopy)
         state.LastGoodCandidate = loaded.Values;
     state.Writer = std::make_unique<PrefsWriter>(std::move(file));

@@ -6,10 +6,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace zembrolt {
@@ -33,31 +32,104 @@ bool Exists(const fs::path& path)
     return fs::exists(path, ignored);
 }
 
-PrefsValues ReadValues(const fs::path& path)
-{
-    const std::ifstream file(path, std::ios::binary);
-    if (!file)
-        ThrowSystemError(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    PrefsValues values;
-    if (auto texts = JsonValue::ParseTexts(text.view())) {
-        for (auto& [key, value] : *texts)
-            values[std::move(key)] = std::move(value);
+/// What a file holds: whole values, the one that a break cuts, and what went wrong.
+struct FileRead {
+    bool Exists = false;
+    PrefsValues Whole;
+    std::optional<std::pair<std::string, std::string>> Cut;
+    std::string Fault;
+
+    bool IsDamaged() const { return Exists && !Fault.empty(); }
+
+    /// The whole values, and the cut one under a key that none of them has.
+    PrefsValues Salvaged() const
+    {
+        PrefsValues values = Whole;
+        if (Cut)
+            values.try_emplace(Cut->first, Cut->second);
         return values;
     }
-    for (const auto& [key, value] : JsonValue::Parse(text.view(), path.string()).Members())
-        values[key] = value.AsString();
-    return values;
+};
+
+/// Up to PrefsFile::MaxFileSize bytes, and whether there were more; never more, whatever the file's size.
+bool ReadBounded(const fs::path& path, std::string& text, bool& isLonger)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    text.clear();
+    isLonger = false;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0)
+        text.reserve(std::min(static_cast<std::size_t>(status.st_size), PrefsFile::MaxFileSize + 1));
+    constexpr std::size_t chunk = 64 * 1024;
+    while (text.size() <= PrefsFile::MaxFileSize) {
+        const std::size_t start = text.size();
+        text.resize(start + std::min(chunk, PrefsFile::MaxFileSize + 1 - start));
+        const ssize_t count = read(descriptor, text.data() + start, text.size() - start);
+        if (count < 0 && errno == EINTR) {
+            text.resize(start);
+            continue;
+        }
+        if (count <= 0) {
+            text.resize(start);
+            if (count < 0) {
+                const int error = errno;
+                close(descriptor);
+                errno = error;
+                return false;
+            }
+            break;
+        }
+        text.resize(start + static_cast<std::size_t>(count));
+    }
+    close(descriptor);
+    if (text.size() > PrefsFile::MaxFileSize) {
+        isLonger = true;
+        text.resize(PrefsFile::MaxFileSize);
+    }
+    return true;
 }
 
-std::optional<PrefsValues> TryReadValues(const fs::path& path)
+FileRead ReadValues(const fs::path& path)
 {
-    try {
-        return ReadValues(path);
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
+    FileRead read;
+    read.Exists = Exists(path);
+    if (!read.Exists)
+        return read;
+    bool isLonger = false;
+    std::string text;
+    if (!ReadBounded(path, text, isLonger)) {
+        read.Fault = std::system_error(errno, std::generic_category(), path.string()).what();
+        return read;
     }
+    if (!isLonger) {
+        if (auto texts = JsonValue::ParseTexts(text)) {
+            for (auto& [key, value] : *texts)
+                read.Whole[std::move(key)] = std::move(value);
+            return read;
+        }
+    }
+    SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+    for (auto& [key, value] : salvaged.Whole)
+        read.Whole[std::move(key)] = std::move(value);
+    read.Cut = std::move(salvaged.Cut);
+    if (isLonger)
+        read.Fault = fmt::format("{} is longer than {} MB, and what lies beyond is lost{}", path.filename().string(),
+                                 PrefsFile::MaxFileSize / (1024 * 1024),
+                                 salvaged.Fault.empty() ? "" : "; within them " + salvaged.Fault);
+    else if (!salvaged.Fault.empty())
+        read.Fault = fmt::format("{}: {}", path.filename().string(), salvaged.Fault);
+    if (read.Fault.empty()) {
+        // What the quick reader leaves to the parser, which must agree.
+        try {
+            for (const auto& [key, value] : JsonValue::Parse(text, path.filename().string()).Members())
+                read.Whole[key] = value.AsString();
+        } catch (const std::runtime_error& error) {
+            read.Fault = error.what();
+        }
+    }
+    return read;
 }
 
 std::string ToText(const PrefsValues& values)
@@ -99,34 +171,64 @@ PrefsFile::~PrefsFile()
 
 PrefsFile::Loaded PrefsFile::Load()
 {
-    std::optional<PrefsValues> lastGood = TryReadValues(_folder / LastGoodName);
-    if (!Exists(_folder / FileName))
-        return {.LastGood = std::move(lastGood)};
-    try {
-        PrefsValues values = ReadValues(_folder / FileName);
-        _mustSetAside = false;
-        const bool isCopyStale = values != lastGood;
-        return {.Values = std::move(values), .LastGood = std::move(lastGood), .CanRenewLastGoodCopy = isCopyStale};
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The preferences are damaged ({}). They are set aside as {}, and {}.", error.what(),
-                     FreeDamagedName().filename().string(),
-                     lastGood ? "the copy from the last good start is used" : "the game starts afresh");
-        PrefsValues values = lastGood.value_or(PrefsValues());
-        return {.Values = std::move(values), .NeedsWrite = true, .LastGood = std::move(lastGood)};
+    Loaded loaded;
+    const FileRead copy = ReadValues(_folder / LastGoodName);
+    if (copy.Exists)
+        loaded.LastGood = copy.Salvaged();
+    if (copy.IsDamaged()) {
+        loaded.IsLastGoodDamaged = true;
+        _mustSetAsideLastGood = true;
+        Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is kept aside as {} "
+                     "before a new copy replaces it, and {} of its values are salvaged.",
+                     copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
+                     loaded.LastGood->size());
     }
+    const FileRead present = ReadValues(_folder / FileName);
+    if (!present.Exists)
+        return loaded;
+    if (!present.IsDamaged()) {
+        _mustSetAside = false;
+        loaded.CanRenewLastGoodCopy = copy.IsDamaged() || present.Whole != loaded.LastGood;
+        loaded.Values = present.Whole;
+        return loaded;
+    }
+
+    loaded.NeedsWrite = true;
+    loaded.Damaged = present.Salvaged();
+    loaded.Values = present.Whole;
+    const PrefsValues none;
+    const PrefsValues& lastGood = loaded.LastGood ? *loaded.LastGood : none;
+    std::size_t fromCopy = 0;
+    for (const auto& [key, value] : lastGood)
+        fromCopy += loaded.Values.try_emplace(key, value).second;
+    const bool isCutKept = present.Cut && loaded.Values.try_emplace(present.Cut->first, present.Cut->second).second;
+    std::string kept = fmt::format("the {} values that read whole are kept", present.Whole.size());
+    if (isCutKept)
+        kept += fmt::format(", and so is the value of {} as far as it goes before the break", present.Cut->first);
+    else if (present.Cut)
+        kept += fmt::format(", and the value of {}, which the break cuts, is the copy's", present.Cut->first);
+    const std::string rest = !lastGood.empty()       ? fmt::format("the copy from the last good start is used for the "
+                                                                         "other {} keys",
+                                                                   fromCopy)
+                             : loaded.Values.empty() ? "the game starts afresh"
+                                                     : "there is no copy from a last good start to take the rest from";
+    Log::Warning("The preferences are damaged ({}). They are set aside as {}; {}; {}.", present.Fault,
+                 FreeDamagedName("prefs.damaged").filename().string(), kept, rest);
+    return loaded;
 }
 
 void PrefsFile::Write(const PrefsValues& values)
 {
     TakeFolder();
-    Replace(_folder / FileName, values);
+    Replace(_folder / FileName, values, _mustSetAside);
     _mustSetAside = false;
 }
 
 void PrefsFile::WriteLastGoodCopy(const PrefsValues& values)
 {
     TakeFolder();
-    Replace(_folder / LastGoodName, values);
+    Replace(_folder / LastGoodName, values, _mustSetAsideLastGood);
+    _mustSetAsideLastGood = false;
 }
 
 // The lock is on the folder itself, so it needs no file and the system lifts it however the game ends.
@@ -147,25 +249,27 @@ void PrefsFile::TakeFolder()
     _folderDescriptor = descriptor;
 }
 
-fs::path PrefsFile::FreeDamagedName() const
+fs::path PrefsFile::FreeDamagedName(std::string_view stem) const
 {
     for (int number = 1;; ++number) {
-        fs::path name = _folder / fmt::format("prefs.damaged-{}.json", number);
+        fs::path name = _folder / fmt::format("{}-{}.json", stem, number);
         if (!Exists(name))
             return name;
     }
 }
 
-void PrefsFile::Replace(const fs::path& file, const PrefsValues& values) const
+// A damaged file is set aside under a second name, never copied, whatever its size.
+void PrefsFile::Replace(const fs::path& file, const PrefsValues& values, bool mustSetAside) const
 {
     const fs::path temporary = _folder / TemporaryName;
     WriteDurably(temporary, ToText(values));
-    if (_mustSetAside && Exists(file)) {
+    if (mustSetAside && Exists(file)) {
+        const std::string_view stem = file.filename() == LastGoodName ? "prefs.last-good.damaged" : "prefs.damaged";
         // A second name where the disk allows it, so that at no moment is the file missing and the player new.
         std::error_code linkError;
-        fs::create_hard_link(file, FreeDamagedName(), linkError);
+        fs::create_hard_link(file, FreeDamagedName(stem), linkError);
         if (linkError)
-            fs::rename(file, FreeDamagedName());
+            fs::rename(file, FreeDamagedName(stem));
     }
     fs::rename(temporary, file);
     fsync(_folderDescriptor);

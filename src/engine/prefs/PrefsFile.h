@@ -14,17 +14,27 @@ using PrefsValues = std::map<std::string, std::string, std::less<>>;
 ///     prefs.json              the present state
 ///     prefs.last-good.json    what it held at the last start at which the game could read all of it
 ///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
+///     prefs.last-good.damaged-N.json  each copy that could not be read, kept before a new copy replaces it
 ///
-/// One thread at a time may use it.
+/// A file is read up to MaxFileSize, far above what the game writes; a longer one is damaged. One thread at a time
+/// may use it.
 class PrefsFile {
 public:
+    static constexpr std::size_t MaxFileSize = 16 * 1024 * 1024;
+
     /// What a start has found, and what the files lack as a result.
     struct Loaded {
+        /// For a damaged present file, for each key: its value where it reads whole, else the last good copy's, else
+        /// the value that its break cuts, as far as it goes.
         PrefsValues Values;
         bool NeedsWrite = false;
-        /// What the last good copy holds, if it reads.
+        /// What the last good copy holds, if there is one; of a damaged one, what salvages.
         std::optional<PrefsValues> LastGood;
-        /// Whether the present file was read, and differs from that copy.
+        /// Whether there is a last good copy that did not read whole.
+        bool IsLastGoodDamaged = false;
+        /// What a damaged present file holds, whole or cut; empty if it read.
+        PrefsValues Damaged;
+        /// Whether the present file was read, and differs from that copy or the copy is damaged.
         bool CanRenewLastGoodCopy = false;
     };
 
@@ -44,13 +54,15 @@ public:
 
 private:
     void TakeFolder();
-    std::filesystem::path FreeDamagedName() const;
-    void Replace(const std::filesystem::path& file, const PrefsValues& values) const;
+    std::filesystem::path FreeDamagedName(std::string_view stem) const;
+    void Replace(const std::filesystem::path& file, const PrefsValues& values, bool mustSetAside) const;
 
     std::filesystem::path _folder;
     int _folderDescriptor = -1;
     /// The present file has not been understood, so it must not be replaced.
     bool _mustSetAside = true;
+    /// Nor has the last good copy.
+    bool _mustSetAsideLastGood = false;
 };
 
 } // namespace zembrolt

@@ -205,9 +205,11 @@ TEST_F(BattleResourcesTest, TheSquadHasNoDoublesAndIsNeverEmpty)
     };
     _game->Player.TravelToNextUniverse();
     RestartWith(Player, "");
-    EXPECT_EQ(_log.TakeWarnings("The record PlayerBattleDataManager is not stored, so it starts again from a new "
-                                "player's, but the universe and the culture became UniverseN2 NeolithicAge"),
-              1);
+    EXPECT_EQ(
+        _log.TakeWarnings("The record PlayerBattleDataManager is not stored, and the last good copy does not hold "
+                          "it readable, so it starts again from a new player's, but the universe and the culture "
+                          "became UniverseN2 NeolithicAge"),
+        1);
     EXPECT_EQ(_game->Player.CurrentCulture(), NeolithicAge);
     isInSecondUniverse();
     // Put back at the end of the first, he travels again and finds his swordsman unlocked already.
@@ -260,15 +262,15 @@ TEST_F(BattleResourcesTest, ARecordThatIsNoObjectGivesWayToANewPlayers)
         const std::string cut = "[" + sound.substr(0, sound.size() / 2);
         Prefs::DeleteKey(record + "Damaged");
         RestartWith(record, cut);
-        EXPECT_EQ(_log.TakeErrors(""), 1);
+        EXPECT_EQ(_log.TakeWarnings("so it starts again from a new player's"), 1);
         EXPECT_EQ(Prefs::GetString(record + "Damaged"), cut);
         EXPECT_EQ(_game->Player.CurrentCulture(), StoneAge);
         EXPECT_EQ(Data().SelectedWarriors.size(), 1u);
         EXPECT_FLOAT_EQ(Resources().GeneratingTimer(), 5);
-        // The new player's record is saved, so the error comes once.
+        // The new player's record is saved, so the warning comes once.
         EXPECT_EQ(Stored(record), Current(record));
         Restart();
-        EXPECT_THAT(_log.Lines(LogLevel::Error), IsEmpty());
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
         RestartWith(record, sound);
     }
 }
@@ -337,12 +339,12 @@ TEST_F(BattleResourcesTest, APlaceThatDoesNotReadIsFoundFromTheWarriors)
     // A record lost whole starts again where the warriors are, and that holds.
     Prefs::DeleteKey(Player + "Damaged");
     RestartWith(Player, "7");
-    EXPECT_EQ(_log.TakeErrors("but the universe and the culture became UniverseN2 BronzeAge, the latest of the "
-                              "player's warriors"),
+    EXPECT_EQ(_log.TakeWarnings("but the universe and the culture became UniverseN2 BronzeAge, the latest of the "
+                                "player's warriors"),
               1);
     EXPECT_EQ(Stored(Player), place);
     Restart();
-    EXPECT_THAT(_log.Lines(LogLevel::Error), IsEmpty());
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty());
     EXPECT_EQ(_game->Player.CurrentCulture(), BronzeAge);
 }
 

@@ -71,7 +71,8 @@ TEST_F(SavedRecordsTest, TheEnemysRecordKeepsWhatReads)
          R"(WaveIndex "5" became 0; PlayerDefeatsCount true became 0)", Enemy(0, 3, 0, 2)},
         {Enemy(-1, 3, 0, 2147483647), "the wave index -1 became 0; the wins in a row 2147483647 became 1000000000",
          Enemy(0, 3, 0, 1'000'000'000)},
-        {R"({"WaveIndex":5.0,"WaveDifficulty":"H","PlayerWinCount":3})", "", Enemy(5, 7, 0, 3)},
+        {R"({"WaveIndex":5.0,"WaveDifficulty":"H","PlayerWinCount":3})",
+         "PlayerDefeatsCount was left out, and keeps its default", Enemy(5, 7, 0, 3)},
     };
     ExpectMended("EnemyBattleDataManager", damages,
                  [this] { return ToJson(EnemyBattleDataSaveFormat(_game->Enemy.EnemyBattleDataManager().Data())); });
@@ -127,7 +128,10 @@ TEST_F(SavedRecordsTest, TheLevelAndItsExperienceStayWithinTheTable)
         {Progress(R"("NaN")", "100", "-5", R"("1")"),
          R"(CurrentProgress "NaN" became 0; Level "1" became 0; the pending experience -5 became 0)",
          Progress("0", "100", "0", "0")},
-        {R"({"Level":1})", "", Progress("0", "200", "0", "1")},
+        {R"({"Level":1})",
+         "CurrentProgress was left out, and keeps its default; MaxProgress was left out, and keeps its default; "
+         "ArchiveProgress was left out, and keeps its default",
+         Progress("0", "200", "0", "1")},
     };
     ExpectMended("UserUserProgressDataManager", damages,
                  [this] { return ToJson(UserProgressDataSaveFormat(_game->Progress.DataManager().Data())); });

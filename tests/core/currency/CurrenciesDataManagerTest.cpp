@@ -119,7 +119,7 @@ TEST_F(CurrenciesDataManagerTest, AMissingItemOrADebtOrAnyOtherFaultCostsOnlyIts
     // Nothing of it is a record.
     _store.SetDataValue(Key, "[1]", true);
     EXPECT_EQ(Balance(CurrenciesDataManager(_store), SoftCurrency), 50);
-    EXPECT_EQ(_log.TakeErrors(""), 1);
+    EXPECT_EQ(_log.TakeWarnings("so it starts again from a new player's"), 1);
 }
 
 } // namespace

@@ -40,13 +40,27 @@ TEST_F(DataManagerTest, AnUnforcedChangeSoonAfterAWriteWaitsForTheNext)
 
 TEST_F(DataManagerTest, ADamagedStoreSurvivesTheNextWrite)
 {
-    for (const char* text : {R"({"A":"1)", "[1]", "null"}) {
+    struct Case {
+        const char* Text;
+        const char* Warning;
+        const char* Kept;
+    };
+    const Case cases[] = {
+        {"[1]", "Data was damaged, creating new clear data: every record of the store UserData is lost",
+         R"({"B":"2"})"},
+        {"null", "every record of the store UserData is lost", R"({"B":"2"})"},
+        // What the break leaves of a record is its manager's to read.
+        {R"({"C":"3","A":"{\"x)",
+         "so 1 records are kept whole, and A, which the damage cut short, keeps what of it reads; its text is kept "
+         "under UserDataDamaged",
+         R"({"A":"{\"x","B":"2","C":"3"})"},
+    };
+    for (const auto& [text, warning, kept] : cases) {
+        SCOPED_TRACE(text);
         Prefs::SetString("UserData", text);
         DataManager().SetDataValue("B", "2", true);
-        EXPECT_EQ(_log.TakeWarnings("Data was damaged, creating new clear data: every record of the store UserData is "
-                                    "lost"),
-                  1);
-        EXPECT_EQ(Prefs::GetString("UserData"), R"({"B":"2"})");
+        EXPECT_EQ(_log.TakeWarnings(warning), 1);
+        EXPECT_EQ(Prefs::GetString("UserData"), kept);
         EXPECT_EQ(Prefs::GetString("UserDataDamaged"), text);
         Prefs::DeleteKey("UserDataDamaged");
     }

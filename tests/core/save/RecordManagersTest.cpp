@@ -78,21 +78,24 @@ TEST_F(RecordManagersTest, ASaveIsAnnouncedOnceWrittenAndDisposeIsSilent)
     EXPECT_THAT(announced, testing::ElementsAre(R"({"Shade":2})", R"({"Shade":1})"));
 }
 
+// Without a last good copy to come back from; with one, see LastGoodCopyTest.
 TEST_F(RecordManagersTest, ARecordThatIsNoObjectOrThatItsValidatorRefusesIsKeptAsideAndStartsAgainOnce)
 {
-    for (const char* text : {"Shade", "null", R"([{"Shade":2})", R"({"Shade":-4})"}) {
+    // No member that this version knows: none at all, cut before the first one ends, or named in another case.
+    for (const char* text : {"Shade", "null", R"([{"Shade":2})", R"({"Shade":-4})", "{}", R"({"Shade":1e4000})",
+                             R"({"Shade":2)", R"({"shade":2})"}) {
         _store.SetDataValue("Lamp", text, true);
         Prefs::DeleteKey("LampDamaged");
         StoredLamp lamp(_store);
-        EXPECT_EQ(_log.TakeErrors("The record Lamp starts again from a new player's, and its text as it was is kept "
-                                  "under LampDamaged: "),
+        EXPECT_EQ(_log.TakeWarnings("and the last good copy does not hold it readable, so it starts again from a new "
+                                    "player's; its text as it was is kept under LampDamaged"),
                   1)
             << text;
         EXPECT_EQ(lamp.Data().Shade, 1);
         EXPECT_EQ(Stored("Lamp"), R"({"Shade":1})");
         EXPECT_EQ(Prefs::GetString("LampDamaged"), text);
         StoredLamp again(_store);
-        EXPECT_THAT(_log.Lines(LogLevel::Error), testing::IsEmpty());
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
     }
 }
 
@@ -119,15 +122,14 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
         // Cut short, scribbled on or nested too deep: what comes before the fault is kept.
         {R"({"Height":4,"Books":[1,2)",
          4,
-         {1, 2},
+         {1},
          "the text breaks off at byte 25 (syntax error while parsing array - unexpected end of input; expected ']'), "
-         "and what followed is lost"},
+         "and what followed is lost; dropped Books[1] 2, which the break may have cut short"},
         {R"({"Height":4,"Books":[1,2],"Height":x})",
          4,
          {1, 2},
          R"(the text breaks off at byte 36 (syntax error while parsing value - invalid literal; last read: '"Height":x'), )"
          "and what followed is lost"},
-        {R"({"Height":1e4000,"Books":[1]})", 2, {}, "the text breaks off at byte 16"},
         {R"({"Height":)" + deep + R"(,"Books":[7]})",
          2,
          {7},
@@ -140,7 +142,7 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
         const auto shelf = std::make_unique<StoredShelf>(_store);
         if (books.empty()) {
             // Nothing sensible left: refused whole.
-            EXPECT_EQ(_log.TakeErrors("The record must hold a book"), 1);
+            EXPECT_EQ(_log.TakeWarnings("does not read (The record must hold a book)"), 1);
             continue;
         }
         EXPECT_EQ(shelf->Data().Height, height);
@@ -157,8 +159,17 @@ TEST_F(RecordManagersTest, ARecordIsReadMemberByMemberAndItsMendIsSavedOnceWithO
     }
 
     // Written by another writer, and no fault.
-    _store.SetDataValue("Shelf", R"({"Height":4.0,"Books":[1.0,2],"Colour":"red"})", true);
+    _store.SetDataValue("Shelf", R"({"Height":4.0,"Books":[1.0,2]})", true);
     EXPECT_EQ(StoredShelf(_store).Data().Books, (std::vector<int>{1, 2}));
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+
+    // A member that this version does not know is dropped, so that the record is saved without it once.
+    Prefs::DeleteKey("ShelfDamaged");
+    _store.SetDataValue("Shelf", R"({"Height":4,"Books":[1,2],"Colour":"red"})", true);
+    EXPECT_EQ(StoredShelf(_store).Data().Books, (std::vector<int>{1, 2}));
+    EXPECT_EQ(_log.TakeWarnings("but dropped Colour, a member that this version does not know; its text"), 1);
+    EXPECT_EQ(Stored("Shelf"), R"({"Height":4,"Books":[1,2]})");
+    StoredShelf again(_store);
     EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 }
 
@@ -236,7 +247,7 @@ TEST_F(RecordManagersTest, AManagerWithItsOwnKeyCanTakeOverFromTheStore)
 {
     OwnKeyLamp lamp;
     EXPECT_EQ(Prefs::GetString("Lamp_Hall"), R"({"Shade":5})");
-    _store.SetDataValue("Lamp_Hall", R"({"Shade":8,"Unknown":0})", true);
+    _store.SetDataValue("Lamp_Hall", R"({"Shade":8})", true);
     lamp.CheckDataMigration(_store);
     EXPECT_EQ(lamp.Data().Shade, 8);
 }
@@ -272,7 +283,8 @@ TEST_F(RecordManagersTest, DeviceSettingsAreStoredAsGiven)
     EXPECT_EQ(Stored(key), R"({"VibrationState":false,"MusicVolume":0.2,"SfxVolume":3,"Language":"Spanish"})");
 
     _store.SetDataValue(key, "{}", true);
-    EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 0);
+    EXPECT_EQ(DeviceSettingsDataManager(_store, {"Spanish"}).Data().MusicVolume, 1);
+    EXPECT_EQ(_log.TakeWarnings("holds no member that this version knows"), 1);
 }
 
 TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas)
@@ -286,9 +298,15 @@ TEST_F(RecordManagersTest, StoredDeviceSettingsKeepWhatReadsWithinWhatTheGameHas
          R"(VibrationState 1 became false; MusicVolume "NaN" became 0; the language Klingon, which the game lacks, )"
          R"(is chosen anew)",
          R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0.5,"Language":""})"},
-        {R"({"Language":7,"Unknown":0})", R"(Language 7 became "")",
+        {R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})", "",
+         R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
+        {R"({"Language":7,"Unknown":0})",
+         R"(Language 7 became ""; dropped Unknown, a member that this version does not know; VibrationState was left )"
+         "out, and keeps its default; MusicVolume was left out, and keeps its default; SfxVolume was left out, and "
+         "keeps its default",
          R"({"VibrationState":false,"MusicVolume":0,"SfxVolume":0,"Language":""})"},
-        {R"({"MusicVolume":0.4,"SfxVolume":1})", "",
+        {R"({"MusicVolume":0.4,"SfxVolume":1})",
+         "VibrationState was left out, and keeps its default; Language was left out, and keeps its default",
          R"({"VibrationState":false,"MusicVolume":0.4,"SfxVolume":1,"Language":""})"},
     };
     for (const auto& [text, changes, kept] : cases) {

@@ -179,15 +179,19 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
          "the game does not know; gave Gold AttackArcher back its Attack multiplier"},
         {owned, R"({"BoosterCardName":4,"BoosterCardType":2})",
          archer("1", "1", R"("AccumulatedAmount":0,"Level":0,"MaxAmountLocal":3)"),
-         "gave Gold AttackArcher back its Attack multiplier; gave Gold AttackArcher back its CoinPerKill multiplier; "
-         "the copies that Gold AttackArcher needs 0 became 3"},
+         "BoosterItemsData[0].BoosterAttributesDataArray was left out, and keeps its default; "
+         "BoosterItemsData[0].AccumulatedAmount was left out, and keeps its default; BoosterItemsData[0].Level was "
+         "left out, and keeps its default; BoosterItemsData[0].MaxAmountLocal was left out, and keeps its default; "
+         "gave Gold AttackArcher back its Attack multiplier; and 2 more"},
         // Of repeats, the one that holds the most copies takes the place of the first.
         {owned, owned + "," + levelTwo, levelTwo,
          "dropped a repeat of Gold AttackArcher, keeping the one at level 2 with 1/2 copies"},
         {owned, owned + "," + archer("1", "1", R"("AccumulatedAmount":4,"Level":0,"MaxAmountLocal":3)"), owned,
          "dropped a repeat of Gold AttackArcher, keeping the one at level 1 with 2/2 copies"},
         {R"("BoosterMultiplier":1.25})", R"("BoosterMultiplier":1.25},{"BoostedAttributeType":1})",
-         R"("BoosterMultiplier":1.25})", "dropped a repeat of the Attack multiplier of Gold AttackArcher"},
+         R"("BoosterMultiplier":1.25})",
+         "BoosterItemsData[0].BoosterAttributesDataArray.BoosterAttributesData[2].BoosterMultiplier was left out, and "
+         "keeps its default; dropped a repeat of the Attack multiplier of Gold AttackArcher"},
         {end, "}" + repeated(unknown) + end.substr(1), end,
          "dropped the 99999 entries of BoosterItemsData that repeat earlier ones; " + unknownDropped},
         {end, "}" + repeated(owned) + end.substr(1), end,
