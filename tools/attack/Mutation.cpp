@@ -219,7 +219,8 @@ Mutation MutateJson(const std::string& json, Dice& dice, const JsonHints& hints)
                     MutationKind::Repeated, member.to_string()};
         }
         return {AddUnknownMembers(tree, object, HugeCount),
-                fmt::format("{} given {} members that it does not know", object.to_string(), HugeCount),
+                fmt::format("{} given {} members that it does not know",
+                            object.empty() ? "the record" : object.to_string(), HugeCount),
                 MutationKind::Unknown, object.to_string()};
     }
     if (roll >= 9 && roll < 11 && !dates.empty())

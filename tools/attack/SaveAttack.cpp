@@ -481,14 +481,15 @@ void CheckTextIsKept(const Damage& damage, const Start& start, const TouchedPart
         else if (!Mentions(start.Warnings, *kept))
             complaints.push_back(fmt::format("no warning names {}, which keeps the damaged {}", *kept, what));
     };
-    if (damage.CopyText && !Reads(*damage.CopyText))
+    // A damaged copy may stay where it is until a new one replaces it.
+    if (damage.CopyText && !Reads(*damage.CopyText) && ReadFile(folder / LastGoodName) != *damage.CopyText)
         checkFile(*damage.CopyText, 0, LastGoodName);
     std::optional<Save> file;
     try {
         file = Save::Parse(damage.FileText);
     } catch (const FormatError&) {
     }
-    if (!file || damage.TrailingZeros > 0)
+    if (!file || damage.FileText.size() + damage.TrailingZeros > PrefsFile::MaxFileSize)
         return checkFile(damage.FileText, damage.TrailingZeros, "file");
 
     const std::string store = file->Pref(Save::StoreKey);
@@ -687,6 +688,15 @@ Complaints CheckFirstStart(const Damage& damage, const TouchedParts& touched, co
         if (!Mentions(start.Warnings, record))
             complaints.push_back(fmt::format("no warning names {}", record));
     }
+    for (const std::string& record : touched.Lost) {
+        const std::string_view fate = touched.FromCopy.contains(record) ? "comes back from the last good copy"
+                                                                        : "starts again from a new player's";
+        const bool isTold = std::ranges::any_of(start.Warnings, [&](const std::string& line) {
+            return line.find(record) != std::string::npos && line.find(fate) != std::string::npos;
+        });
+        if (!isTold)
+            complaints.push_back(fmt::format("no warning says that {} {}", record, fate));
+    }
     if (touched.IsWholeLost && start.Warnings.empty())
         complaints.push_back("no warning tells of the damaged file");
     if (start.Seconds > GrossStartSeconds)
@@ -738,6 +748,19 @@ void PlayAround(Session& session, const Trial& trial)
     pilot.ReachBattlefield();
 }
 
+/// A damaged last good copy is set aside when a new one replaces it, where the warning of its damage said.
+void AllowKeptCopy(const std::string& copy, const Start& first, const fs::path& folder,
+                   std::map<std::string, std::string>& kept, Complaints& complaints)
+{
+    const std::optional<std::string> keptCopy = FindKeptFile(folder, copy);
+    if (!keptCopy)
+        complaints.push_back(fmt::format("the damaged {} is not kept", LastGoodName));
+    else if (!Mentions(first.Warnings, *keptCopy))
+        complaints.push_back(fmt::format("no warning names {}, which keeps the damaged {}", *keptCopy, LastGoodName));
+    else if (!kept.contains(*keptCopy))
+        kept[*keptCopy] = FindKeptDamage(folder).at(*keptCopy);
+}
+
 /// A mend is saved once: the next start finds nothing to mend, overwrites nothing that was set aside, and so makes
 /// what the file held the last good copy.
 void CheckMendHolds(const Start& start, const std::map<std::string, std::string>& keptBefore, const fs::path& folder,
@@ -755,7 +778,8 @@ void CheckMendHolds(const Start& start, const std::map<std::string, std::string>
         else if (before->second != text)
             complaints.push_back(fmt::format("the next start overwrites {}", key));
     }
-    CheckLastGoodCopy(start, std::nullopt, folder, complaints);
+    if (start.Errors.empty() && start.Warnings.empty())
+        CheckLastGoodCopy(start, std::nullopt, folder, complaints);
 }
 
 } // namespace
@@ -787,7 +811,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
             !complaints.empty())
             Complain(fmt::format("touching {}, the start{}", touched.Describe(), DescribeSlowness(first, sound.Later)),
                      complaints);
-        const std::map<std::string, std::string> kept = FindKeptDamage(folder.Path());
+        std::map<std::string, std::string> kept = FindKeptDamage(folder.Path());
 
         Pilot pilot(session);
         pilot.ReachBattlefield();
@@ -806,6 +830,8 @@ std::string AttackWithDamagedSave(const Trial& trial)
             Complain("the battle", complaints);
 
         const Start second = Restart(session, description);
+        if (damage.CopyText && !Reads(*damage.CopyText))
+            AllowKeptCopy(*damage.CopyText, first, folder.Path(), kept, complaints);
         CheckMendHolds(second, kept, folder.Path(), complaints);
         std::ranges::copy(CompareViews(afterBattle, second.View, MayChangeInTime), std::back_inserter(complaints));
         std::ranges::copy(second.View.Impossible, std::back_inserter(complaints));

@@ -480,12 +480,14 @@ TouchedParts FindTouchedParts(const Save& sound, const Save& copy, const Damage&
     const std::string store = damaged ? damaged->Pref(Save::StoreKey) : std::string();
     const auto records = damaged ? ReadStore(store) : std::nullopt;
     const auto isThere = [&](const auto& record) { return records->contains(record.first); };
-    if (!records || damage.TrailingZeros > 0 || std::ranges::none_of(soundRecords, isThere)) {
+    // The game reads no more of a file than this, and what lies beyond is lost.
+    const bool isLonger = damage.FileText.size() + damage.TrailingZeros > PrefsFile::MaxFileSize;
+    if (!records || isLonger || std::ranges::none_of(soundRecords, isThere)) {
         // What the damaged text holds whole can come back from it. Where the copy does not hold it whole, it must if
         // the text is cut after it, or followed by zeros; beside a fault of another kind, it may be lost with the rest.
         touched.IsWholeLost = true;
         const bool isCopySound = damage.CopyText && IsSame(*damage.CopyText, copy);
-        const std::string& text = isStore ? store : damage.FileText;
+        const std::string text = isStore ? store : damage.FileText.substr(0, PrefsFile::MaxFileSize);
         const bool isCut = (isStore ? sound.Pref(Save::StoreKey) : sound.Text()).starts_with(text);
         for (const auto& [name, record] : soundRecords) {
             if (!HoldsWhole(text, sound, name, isStore)) {
@@ -523,6 +525,7 @@ TouchedParts FindTouchedParts(const Save& sound, const Save& copy, const Damage&
         const Mutation* const cut = isTarget && damage.Change.Kind == MutationKind::Cut ? &damage.Change : nullptr;
         switch (ReadDamaged(text, soundTree, cut)) {
         case Reading::Lost:
+            touched.Lost.insert(name);
             touched.MustBeNamed.insert(name);
             takeWhole(name);
             continue;

@@ -22,6 +22,8 @@ public:
     /// Whether the file or its store does not read or holds no record, so that what it held whole comes back, from it
     /// or from the last good copy, and the rest from the copy.
     bool IsWholeLost = false;
+    /// The records of a store that reads which the damage took whole.
+    std::set<std::string> Lost;
     /// The records that the damage took whole and that the last good copy holds: they are as the copy has them.
     std::set<std::string> FromCopy;
     /// The records of a file or a store that does not read, which both it and the copy hold whole: they are as either
@@ -57,11 +59,11 @@ bool HoldsWhole(std::string_view text, const Save& save, const std::string& reco
 /// What a damaged save may change of what the sound one shows, beside a last good copy that is an earlier state of
 /// it. A record that the damage took whole (one missing, null or empty, no JSON object, or an object that holds
 /// none of its members) is as the copy has it, or if the copy does not hold it whole, touched whole. Of a file or a
-/// store that does not read, a record that it holds whole is as it has it or as the copy has it if the copy is whole
-/// too, as it has it if the text is only cut after it, and otherwise touched whole; the rest are taken whole.
-/// Otherwise each record whose text differs is touched: all of it if it is no JSON object,
-/// and else what the place of the change leads to, in the sound record and in the damaged one, since a changed name
-/// makes an entry stand for another. Copies and entries that name nothing touch nothing, and the values that a cut
+/// store that does not read, or of a file longer than the game reads, a record that it holds whole is as it has it or
+/// as the copy has it if the copy is whole too, as it has it if the text is only cut after it, and otherwise touched
+/// whole; the rest are taken whole. Otherwise each record whose text differs is touched: all of it if it is no JSON
+/// object, and else what the place of the change leads to, in the sound record and in the damaged one, since a changed
+/// name makes an entry stand for another. Copies and entries that name nothing touch nothing, and the values that a cut
 /// leaves out are touched as if left out.
 TouchedParts FindTouchedParts(const Save& sound, const Save& copy, const Damage& damage);
 
