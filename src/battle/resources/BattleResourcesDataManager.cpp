@@ -6,7 +6,7 @@
 #include "battle/types/BattlefieldWarriorsDataContainer.h"
 #include "core/utils/MathOperationsUtil.h"
 
-#include <map>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -278,24 +278,19 @@ bool IsWithin(const WarriorElementData& figures, const WarriorElementData& most)
 /// Of a warrior stored more than once, the copy that the player has upgraded furthest is kept.
 void DropDuplicates(std::vector<WarriorResourceData>& records, RecordRepairs& repairs)
 {
-    std::map<WarriorKey, std::size_t> kept;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const auto [place, isNew] = kept.try_emplace(KeyOf(records[index]), index);
-        if (!isNew &&
-            records[index].UpgradingStageData.UpgradingStage > records[place->second].UpgradingStageData.UpgradingStage)
-            place->second = index;
-    }
-    if (kept.size() == records.size())
-        return;
-    std::vector<WarriorResourceData> unique;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        if (kept.at(KeyOf(records[index])) == index)
-            unique.push_back(std::move(records[index]));
-        else
-            repairs.Note(fmt::format("dropped a copy of {}, at stage {}", NameOf(KeyOf(records[index])),
-                                     records[index].UpgradingStageData.UpgradingStage));
-    }
-    records = std::move(unique);
+    const auto stageOf = [](const WarriorResourceData& record) { return record.UpgradingStageData.UpgradingStage; };
+    repairs.KeepOneOfEach(
+        records, KeyOf,
+        [&](const WarriorResourceData& record, const WarriorResourceData& kept) {
+            return stageOf(record) > stageOf(kept);
+        },
+        [&](const WarriorResourceData& kept, const std::vector<WarriorResourceData>& dropped) {
+            const std::string stages = fmt::format("{}", fmt::join(dropped | std::views::transform(stageOf), ", "));
+            return dropped.size() == 1 ? fmt::format("dropped a copy of {}, at stage {}", NameOf(KeyOf(kept)), stages)
+                                       : fmt::format("dropped {} copies of {}, at stages {}", dropped.size(),
+                                                     NameOf(KeyOf(kept)), stages);
+        },
+        KeptPlace::OfThePreferred);
 }
 
 /// A price of a step within the table's, and figures that agree with the stage: a figure that cannot be has them all
@@ -387,18 +382,26 @@ void MendSquad(std::vector<WarriorUnitData>& squad, const std::vector<WarriorRes
     std::set<WarriorKey> held;
     for (const WarriorResourceData& record : records)
         held.insert(KeyOf(record));
-    std::set<WarriorKey> members;
+    const auto kindOf = [](const WarriorUnitData& member) {
+        return WarriorKey{member.CultureType, member.WarriorType};
+    };
     repairs.DropEach(squad, [&](const WarriorUnitData& member) -> std::string {
-        const WarriorKey kind{member.CultureType, member.WarriorType};
-        if (!held.contains(kind))
+        if (const WarriorKey kind = kindOf(member); !held.contains(kind))
             return fmt::format("the squad's {} {}, which the player has not unlocked", kind.first, kind.second);
-        if (members.contains(kind))
-            return fmt::format("the squad's {} {}, who is in it already", kind.first, kind.second);
-        if (members.size() == BattleResourcesData::SquadCapacity)
-            return fmt::format("the squad's {} {}, beyond the {} that it holds", kind.first, kind.second,
-                               BattleResourcesData::SquadCapacity);
-        members.insert(kind);
         return {};
+    });
+    repairs.KeepOneOfEach(
+        squad, kindOf, [](const WarriorUnitData&, const WarriorUnitData&) { return false; },
+        [](const WarriorUnitData& kept, const std::vector<WarriorUnitData>& dropped) {
+            return fmt::format("dropped {} of the squad's {} {}, who is in it already",
+                               RecordRepairs::Repeats(dropped.size()), kept.CultureType, kept.WarriorType);
+        });
+    std::size_t members = 0;
+    repairs.DropEach(squad, [&](const WarriorUnitData& member) -> std::string {
+        if (++members <= BattleResourcesData::SquadCapacity)
+            return {};
+        return fmt::format("the squad's {} {}, beyond the {} that it holds", member.CultureType, member.WarriorType,
+                           BattleResourcesData::SquadCapacity);
     });
     for (WarriorUnitData& member : squad) {
         const std::string name = fmt::format("the squad's {} {}", member.CultureType, member.WarriorType);

@@ -62,49 +62,25 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
 /// Of a chest type counted more than once, the largest count stays in the place of the first; none is counted twice.
 void KeepOneCountOfEachChest(std::vector<CustomKeyValuePair>& counts, RecordRepairs& repairs)
 {
-    struct Kept {
-        std::size_t Index;
-        int Repeats;
-    };
-    std::vector<std::pair<RewardElementType, Kept>> kept;
-    std::vector<CustomKeyValuePair> ones;
-    for (CustomKeyValuePair& entry : counts) {
-        const RewardElementType chestType = *FindChest(entry.Key);
-        const auto first = std::ranges::find(kept, chestType, &std::pair<RewardElementType, Kept>::first);
-        if (first == kept.end()) {
-            kept.push_back({chestType, {ones.size(), 0}});
-            ones.push_back(std::move(entry));
-            continue;
-        }
-        ++first->second.Repeats;
-        std::string& count = ones[first->second.Index].Value;
-        if (std::stoi(entry.Value) > std::stoi(count))
-            count = entry.Value;
-    }
-    counts = std::move(ones);
-    for (const auto& [chestType, entry] : kept) {
-        if (entry.Repeats > 0)
-            repairs.Note(fmt::format("dropped {} of the count of {} chests, keeping the largest, {}",
-                                     entry.Repeats == 1 ? "a repeat" : fmt::format("{} repeats", entry.Repeats),
-                                     chestType, counts[entry.Index].Value));
-    }
+    repairs.KeepOneOfEach(
+        counts, [](const CustomKeyValuePair& entry) { return FindChest(entry.Key); },
+        [](const CustomKeyValuePair& entry, const CustomKeyValuePair& kept) {
+            return std::stoi(entry.Value) > std::stoi(kept.Value);
+        },
+        [](const CustomKeyValuePair& kept, const std::vector<CustomKeyValuePair>& dropped) {
+            return fmt::format("dropped {} of the count of {} chests, keeping the largest, {}",
+                               RecordRepairs::Repeats(dropped.size()), *FindChest(kept.Key), kept.Value);
+        });
 }
 
-/// The game sets the date only when an unlock starts, to no further ahead than the longest unlock of the table.
+/// The game sets the date only when an unlock starts, to no further ahead than the longest unlock of the table. A chest
+/// that was unlocking at a date that cannot be is due at once.
 void MendUnlockFinishDate(std::int64_t& ticks, const ShopServerDataContainer& shop, RecordRepairs& repairs)
 {
     int longest = 0;
     for (const ChestsRewardData& chest : shop.ChestsGroupData.RewardElementData)
         longest = std::max(longest, chest.UnlockingMinuets);
-    const DateTime now = DateTime::Now();
-    // A chest that was unlocking then is due at once.
-    if (ticks < 0) {
-        repairs.Note(fmt::format("the unlock finish date, {} ticks, became now", ticks));
-        ticks = now.Ticks();
-    } else if (const std::int64_t latest = (now + std::chrono::minutes(longest)).Ticks(); ticks > latest) {
-        repairs.Note(fmt::format("the unlock finish date, {} ticks, became {} minutes from now", ticks, longest));
-        ticks = latest;
-    }
+    repairs.MendDate(ticks, std::chrono::minutes(longest), "unlock finish date");
 }
 
 void Validate(RewardResourcesDataSaveFormat& saved, const ShopServerDataContainer& shop, RecordRepairs& repairs)
