@@ -149,8 +149,8 @@ void MendPair(CustomKeyValuePair& pair, std::span<const PairSteps> tables, std::
     const auto byValue = value && *value > 0 ? steps.Reaching(&UpgradableValue::Value, *value) : std::nullopt;
     const auto byCost = cost && *cost >= 0 ? steps.Reaching(&UpgradableValue::NextCost, *cost) : std::nullopt;
     const UpgradableValue mended = byValue.value_or(byCost.value_or(steps.Start()));
-    repairs.Note(fmt::format("the {} \"{:.20}\" at the price \"{:.20}\" became {} at {}", name, pair.Key, pair.Value,
-                             mended.Value, mended.NextCost));
+    repairs.Note(fmt::format("the {} \"{}\" at the price \"{}\" became {} at {}", name, ShortenText(pair.Key, 20),
+                             ShortenText(pair.Value, 20), mended.Value, mended.NextCost));
     pair = {fmt::to_string(mended.Value), fmt::to_string(mended.NextCost)};
 }
 

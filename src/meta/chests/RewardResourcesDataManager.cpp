@@ -34,7 +34,7 @@ void MendCount(CustomKeyValuePair& entry, RecordRepairs& repairs)
         return;
     const bool isLarge = error == std::errc::result_out_of_range && !text.starts_with('-');
     const std::string mended = std::to_string(isLarge ? LargestCount : 0);
-    repairs.Note(fmt::format("the count of {} chests, \"{:.60}\", became {}", entry.Key, text, mended));
+    repairs.Note(fmt::format("the count of {} chests, \"{}\", became {}", entry.Key, ShortenText(text, 60), mended));
     entry.Value = mended;
 }
 
@@ -42,7 +42,7 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
 {
     CustomKeyValuePair& slot = saved.HasUnclaimedChest;
     if (!FindChest(slot.Key)) {
-        repairs.Note(fmt::format("emptied the chest slot, which held {:.60}", slot.Key));
+        repairs.Note(fmt::format("emptied the chest slot, which held {}", ShortenText(slot.Key, 60)));
         slot = RewardResourcesDataSaveFormat().HasUnclaimedChest;
         saved.IsChestUnlockingInProcess = false;
         return;
@@ -51,7 +51,8 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
     try {
         isUnlocked = ParseFlag(slot.Value);
     } catch (const FormatError&) {
-        repairs.Note(fmt::format("the {} in the slot, unlocked {:.60}, counts as not unlocked", slot.Key, slot.Value));
+        repairs.Note(fmt::format("the {} in the slot, unlocked {}, counts as not unlocked", slot.Key,
+                                 ShortenText(slot.Value, 60)));
     }
     // Its timer unlocks it when it is due.
     if (isUnlocked && saved.IsChestUnlockingInProcess)
@@ -87,11 +88,12 @@ void Validate(RewardResourcesDataSaveFormat& saved, const ShopServerDataContaine
 {
     if (Currency& tickets = saved.InvasionTickets; tickets < 0 || tickets > LargestCount) {
         const Currency mended = tickets < 0 ? 0 : LargestCount;
-        repairs.Note(fmt::format("the tickets {:.60} became {}", tickets.ToString(), mended));
+        repairs.Note(fmt::format("the tickets {} became {}", ShortenText(tickets.ToString(), 60), mended));
         tickets = mended;
     }
     repairs.DropEach(saved.ClaimedDailyDeals, [&](const CustomKeyValuePair& entry) -> std::string {
-        return FindChest(entry.Key) ? "" : fmt::format("the count of {:.60}, which is no chest", entry.Key);
+        return FindChest(entry.Key) ? ""
+                                    : fmt::format("the count of {}, which is no chest", ShortenText(entry.Key, 60));
     });
     for (CustomKeyValuePair& entry : saved.ClaimedDailyDeals)
         MendCount(entry, repairs);

@@ -26,12 +26,12 @@ std::string FindDealFault(const CustomKeyValuePair& deal, const std::vector<Rewa
     try {
         elementType = StringEnumParserBridge::ParseRewardUnitType(deal.Key);
     } catch (const FormatError&) {
-        return fmt::format("the deal {:.60}, which the game does not know", deal.Key);
+        return fmt::format("the deal {}, which the game does not know", ShortenText(deal.Key, 60));
     }
     try {
         ParseFlag(deal.Value);
     } catch (const FormatError&) {
-        return fmt::format("the deal {}, claimed \"{:.60}\"", deal.Key, deal.Value);
+        return fmt::format("the deal {}, claimed \"{}\"", deal.Key, ShortenText(deal.Value, 60));
     }
     if (std::ranges::count(offered, elementType) == 0)
         return fmt::format("the deal {}, which the shop does not offer", deal.Key);

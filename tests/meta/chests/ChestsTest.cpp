@@ -126,6 +126,9 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
     for (const ChestsRewardData& chest : _shop.ChestsGroupData.RewardElementData)
         longest = std::max(longest, chest.UnlockingMinuets);
     const auto longestAndBack = [&](TimeSpan back) { return std::chrono::minutes(longest) + back; };
+    std::string accents;
+    for (int i = 0; i < 40; ++i)
+        accents += "é";
     const std::string due = ticks(std::chrono::hours(1));
     const std::string farAhead = std::to_string(DateTime::FromCalendar(9999, 1, 1).Ticks());
     const std::string owned =
@@ -181,6 +184,9 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
          "the SilverChest in the slot, both unlocking and unlocked, goes on unlocking"},
         {R"("Value":"False")", R"("Value":"Maybe")", R"("Value":"False")",
          "the SilverChest in the slot, unlocked Maybe, counts as not unlocked"},
+        // A long text is quoted as far as whole characters go: the 60th byte here lies inside the 30th "é".
+        {R"("Value":"False")", fmt::format(R"("Value":"a{}")", accents), R"("Value":"False")",
+         fmt::format("the SilverChest in the slot, unlocked a{}..., counts as not unlocked", accents.substr(0, 58))},
         // A date that does not read makes an unlocking chest due at once; one ahead of any unlock, as far as one goes.
         {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":"soon")", R"("ChestUnlockFinishDate":0)",
          R"(ChestUnlockFinishDate "soon" became 0)"},
