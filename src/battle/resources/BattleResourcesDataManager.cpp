@@ -9,6 +9,7 @@
 namespace zembrolt {
 namespace {
 
+constexpr const char* ArmyRecord = "BattleResourcesDataManager";
 constexpr float CostGrowthPerUniverse = 0.01f;
 constexpr float CostIncrease = 2;
 
@@ -18,7 +19,7 @@ BattleResourcesDataManager::BattleResourcesDataManager(IDataManager& dataManager
                                                        const IPlayerBattleManager& playerBattleManager,
                                                        const BattlefieldWarriorsDataContainer& warriorsData,
                                                        const CultureUpgradeDataContainer& cultureUpgradeData)
-    : BaseDataManager(dataManager, "BattleResourcesDataManager",
+    : BaseDataManager(dataManager, ArmyRecord,
                       [&](BattleResourcesDataSaveFormat& saved, RecordRepairs& repairs) {
                           ValidateBattleResources(saved, repairs, playerBattleManager, warriorsData,
                                                   cultureUpgradeData);
@@ -130,6 +131,20 @@ void BattleResourcesDataManager::UpgradeStage(WarriorType warriorType, CultureTy
         record->UpgradingStageData.UpgradeStage();
         SaveData();
     }
+}
+
+std::vector<CultureType> BattleResourcesDataManager::ReadHeldCultures(const IDataManager& store)
+{
+    std::vector<CultureType> cultures;
+    try {
+        JsonSalvage unread;
+        const auto army =
+            FromJsonKeepingWhatReads<BattleResourcesDataSaveFormat>(store.GetDataValue(ArmyRecord), ArmyRecord, unread);
+        for (const WarriorResourceData& warrior : army.WarriorResourcesData)
+            cultures.push_back(warrior.CultureType());
+    } catch (const FormatError&) {
+    }
+    return cultures;
 }
 
 float BattleResourcesDataManager::GetNewUpgradingCost(float previousCost, UniverseType universeType)
