@@ -29,12 +29,22 @@ protected:
         return UserData(StoredPref("UserData").value_or(""));
     }
 
-    UserData CopiedStore() const
+    std::string ReadFile(const std::string& name) const
     {
-        std::ifstream file(_options.DataFolder / "prefs.last-good.json");
+        std::ifstream file(_options.DataFolder / name);
         std::ostringstream text;
         text << file.rdbuf();
-        const JsonValue copy = JsonValue::Parse(text.view(), "the last good copy");
+        return text.str();
+    }
+
+    void WriteFile(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(_options.DataFolder / name) << text;
+    }
+
+    UserData CopiedStore() const
+    {
+        const JsonValue copy = JsonValue::Parse(ReadFile("prefs.last-good.json"), "the last good copy");
         return UserData(copy["UserData"].AsString());
     }
 
@@ -80,10 +90,14 @@ TEST_F(SavesTest, EveryRecordLostWholeOrInPartComesBackFromTheLastGoodCopy)
         // Another record's text, and one cut after its first digit, which may have been the first of several.
         const std::string other = good.GetValue(key == good.Keys().front() ? good.Keys().back() : good.Keys().front());
         const std::string cut = text.substr(0, text.find_first_of("0123456789") + 1);
+        // And one cut within its first text, where it has one.
+        const std::size_t firstText = text.find(R"(":")");
+        const std::string textCut = firstText == std::string::npos ? cut : text.substr(0, firstText + 4);
         const auto members = JsonValue::Parse(text, key).Members();
         std::string withoutFirst;
         for (std::size_t at = 1; at < members.size(); ++at)
-            withoutFirst += fmt::format(R"({}"{}":{})", at > 1 ? "," : "", members[at].first, members[at].second.Dump());
+            withoutFirst +=
+                fmt::format(R"({}"{}":{})", at > 1 ? "," : "", members[at].first, members[at].second.Dump());
         withoutFirst = "{" + withoutFirst + "}";
         struct Loss {
             std::optional<std::string> Text;
@@ -99,6 +113,7 @@ TEST_F(SavesTest, EveryRecordLostWholeOrInPartComesBackFromTheLastGoodCopy)
             {withoutFirst, members.size() > 1 ? "was left out, and comes back from the last good copy"
                                               : "so it comes back from the last good copy"},
             {cut, "from the last good copy"},
+            {textCut, "from the last good copy"},
         };
         for (const auto& [lost, warning] : losses) {
             SCOPED_TRACE(fmt::format("{} as {}", key, lost.value_or("(left out)").substr(0, 80)));
@@ -108,6 +123,32 @@ TEST_F(SavesTest, EveryRecordLostWholeOrInPartComesBackFromTheLastGoodCopy)
             EXPECT_EQ(kept.GetValue(key), text);
             EXPECT_EQ(CopiedStore().GetValue(key), text);
         }
+    }
+}
+
+// Where both the file and the copy are cut short, each record comes from whichever holds it whole: the file is cut
+// within one record, and the copy within the next, so that this one comes from the copy and those before from the file.
+TEST_F(SavesTest, WhereBothFilesAreCutEveryRecordThatEitherHoldsWholeComesBack)
+{
+    const UserData good = WrittenStore();
+    const std::vector<std::string> keys = good.Keys();
+    SeedPref("UserData", good.GetJsonString());
+    const std::string whole = ReadFile("prefs.json");
+    // A few characters into a record's text, which the file escapes twice.
+    const auto within = [&](std::size_t index) {
+        return index == keys.size() ? whole.size() - 3
+                                    : whole.find(fmt::format(R"(\"{}\":)", keys[index])) + keys[index].size() + 12;
+    };
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        SCOPED_TRACE(keys[index]);
+        WriteFile("prefs.json", whole.substr(0, within(index)));
+        WriteFile("prefs.last-good.json", whole.substr(0, within(index + 1)));
+        Enter();
+        Quit();
+        _log.TakeWarnings("");
+        const UserData kept(StoredPref("UserData").value_or(""));
+        for (std::size_t record = 0; record <= index; ++record)
+            EXPECT_EQ(kept.GetValue(keys[record]), good.GetValue(keys[record])) << keys[record];
     }
 }
 
