@@ -152,12 +152,15 @@ Launch ParseLaunch(std::span<char* const> arguments)
     return {arguments[0], std::atof(arguments[1]), arguments.size() > 2 && arguments[2] == ShortOption};
 }
 
+/// Each run starts from the same save, whatever the last one made of its own copy.
 void MeasureInNewProcess(benchmark::State& state, const char* name, bool isShort)
 try {
-    const TemporaryFolder folder;
-    SaveVeteran(folder.Path());
+    const TemporaryFolder made;
+    SaveVeteran(made.Path());
     Watch().Check("while it made the veteran's save");
     for (auto _ : state) {
+        const TemporaryFolder folder;
+        std::filesystem::copy(made.Path(), folder.Path(), std::filesystem::copy_options::recursive);
         std::vector<std::string> arguments{RunOption.data(), name, folder.Path(),
                                            fmt::to_string(Stopwatch::Now(Stopwatch::Wall))};
         if (isShort)
