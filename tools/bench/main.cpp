@@ -81,8 +81,10 @@ public:
         if (lines.empty())
             return {};
         const std::vector quoted(lines.begin(), lines.begin() + std::min(lines.size(), LinesQuoted));
-        return fmt::format("{} warnings or errors ({}{})", lines.size(), fmt::join(quoted, "; "),
-                           lines.size() > LinesQuoted ? "; ..." : "");
+        return fmt::format("{} ({}{})",
+                           lines.size() == 1 ? "a warning or an error"
+                                             : fmt::format("{} warnings or errors", lines.size()),
+                           fmt::join(quoted, "; "), lines.size() > LinesQuoted ? "; ..." : "");
     }
 
 private:
