@@ -2,7 +2,6 @@
 
 #include "battle/battlefield/BattlefieldController.h"
 #include "battle/types/BattleTypeUtil.h"
-#include "battle/types/BattlefieldWarriorsDataContainer.h"
 #include "engine/host/Folders.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
