@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "play/PlayTest.h"
@@ -32,6 +33,7 @@ protected:
 
     std::string EnemyRecord() { return StoredRecord("EnemyBattleDataManager").Dump(); }
     static std::string CastleHealth() { return Scene::Root().Require<Text>("allieCastle/lifeAmount")->GetText(); }
+    static float CastleFill() { return Scene::Root().Require<Image>("allieCastle/lifeVisual")->FillAmount(); }
     void WaitForABlow()
     {
         const std::string full = CastleHealth();
@@ -96,6 +98,7 @@ TEST_F(BattleTest, AnUndefendedCastleFallsRightAfterAWin)
     EXPECT_EQ(EnemyRecord(), R"({"WaveIndex":1,"WaveDifficulty":1,"PlayerDefeatsCount":1,"PlayerWinCount":0})");
 }
 
+// A castle that has fallen is the exception: it shows none until the next battle begins.
 TEST_F(BattleTest, BetweenBattlesTheCastleShowsTheHealthThatTheNextBattleStartsWith)
 {
     SeedBalances(100);
@@ -117,17 +120,28 @@ TEST_F(BattleTest, BetweenBattlesTheCastleShowsTheHealthThatTheNextBattleStartsW
 
     Tap("startBattleButton");
     WaitForPopup("BattleCompletePopup", BattleLimit);
-    EXPECT_EQ(CastleHealth(), "30") << "after the castle fell";
+    EXPECT_EQ(CastleHealth(), "0") << "behind the result of its fall";
+    EXPECT_EQ(CastleFill(), 0);
+    Wait(3);
+    EXPECT_EQ(CastleHealth(), "0") << "while the result shows";
     CollectCoins();
-    EXPECT_EQ(CastleHealth(), "30");
+    EXPECT_EQ(CastleHealth(), "0") << "after the result";
+    EXPECT_EQ(CastleFill(), 0);
+    Tap("resourcesButton");
+    Tap("castleUpgradeButton");
+    Tap("closeButton");
+    WaitForNoPopup();
+    EXPECT_EQ(CastleHealth(), "0") << "after a purchase for the castle";
 
     Tap("startBattleButton");
+    EXPECT_EQ(CastleHealth(), "50") << "as the next battle begins";
+    EXPECT_EQ(CastleFill(), 1);
     WaitForABlow();
     GiveUp();
     Wait(3);
-    EXPECT_EQ(CastleHealth(), "30") << "while the enemy goes on striking behind the result";
+    EXPECT_EQ(CastleHealth(), "50") << "while the enemy goes on striking behind the result";
     CollectCoins();
-    EXPECT_EQ(CastleHealth(), "30");
+    EXPECT_EQ(CastleHealth(), "50");
 }
 
 TEST_F(BattleTest, AQuitIsALossThatPaysForTheKillsSoFar)

@@ -3,6 +3,7 @@
 #include "Fault.h"
 #include "battle/progress/UserUserProgressDataManager.h"
 #include "battle/resources/BattleResourcesData.h"
+#include "battle/resources/BattleResourcesDataManager.h"
 #include "battle/runtime/BattleProcessDataManager.h"
 #include "battle/runtime/EnemyBattleDataManager.h"
 #include "battle/runtime/PlayerBattleDataManager.h"
@@ -126,7 +127,7 @@ void ReadSave(std::string_view text)
     ReadRecord<CurrenciesDataManager>(text);
     ReadRecord<DeviceSettingsDataManager>(text, tables.Languages);
     ReadRecord<EnemyBattleDataManager>(text);
-    ReadRecord<PlayerBattleDataManager>(text);
+    ReadRecord<PlayerBattleDataManager>(text, HeldCulturesReader(&BattleResourcesDataManager::ReadHeldCultures));
     ReadRecord<PlayerBoostDataManager>(text, tables.Boosters);
     ReadRecord<RewardResourcesDataManager>(text, tables.Shop);
     ReadRecord<ShopDataManager>(text, tables.Shop);

@@ -126,19 +126,21 @@ private:
 
 Figures BigBattle(const Launch& launch)
 {
+    // A side has 49 posts. Its fiftieth unit warns that there is none left and goes to the middle of the grid.
+    const ExpectedLogLines noPostLeft("There isn't any valid output");
     Veteran player(launch.DataFolder);
     BenchWindow window;
     BareLoop bare(window.Sdl());
     player.Tap("startBattleButton");
-    for (int frame = 0; frame < 8 * 60; ++frame) {
+    for (int frame = 0; frame < launch.Span(8, 1) * 60; ++frame) {
         player.FillSides(50);
         player.RunFrame();
     }
     window.Show();
 
-    Samples own, submitted, wall, cpu, bareWall, bareCpu, calls, quads;
+    Samples own, submitted, wall, cpu, bareWall, bareCpu, calls, quads, units;
     double spawns = 0;
-    for (int frame = 0; frame < 10 * 60; ++frame) {
+    for (int frame = 0; frame < launch.Span(10, 1) * 60; ++frame) {
         const Stopwatch frameWall(Stopwatch::Wall), frameCpu(Stopwatch::AllThreads), ownCpu;
         spawns += player.FillSides(50);
         player.RunFrame();
@@ -151,6 +153,7 @@ Figures BigBattle(const Launch& launch)
         cpu.Add(frameCpu.Elapsed());
         calls.Add(window.DrawCalls());
         quads.Add(window.List().Quads.size());
+        units.Add(player.Game().Units().Ally + player.Game().Units().Enemy);
 
         if (frame % 3 == 0) {
             bare.Place(window.List());
@@ -170,6 +173,7 @@ Figures BigBattle(const Launch& launch)
             {"drawn_to_bare_by_cpu_times", cpu.Median() / bareCpu.Median()},
             {"most_draw_calls", calls.Worst()},
             {"quads", quads.Median()},
+            {"units", units.Median()},
             {"units_killed_and_replaced", spawns}};
 }
 
@@ -207,8 +211,11 @@ Figures Popups(const Launch& launch)
     return figures;
 }
 
+/// Five evolutions and a journey, each tapped in the eras' popup. Between them the new era's warriors are trained, as
+/// the army would do it.
 Figures Evolving(const Launch& launch)
 {
+    constexpr int Evolutions = 5;
     Veteran player(launch.DataFolder);
     BenchWindow window;
     LongestFrame longest(player, window);
@@ -219,23 +226,32 @@ Figures Evolving(const Launch& launch)
         const LongestFrame::Times times = longest.Take();
         wall.Add(times.Wall);
         mainThread.Add(times.MainThread);
+        TrainEra(player.Managers());
     };
+    const int firstEra = EraNumber(player.Managers());
     player.Tap("universeInfoButton");
-    for (int era = 0; era < 5; ++era)
+    for (int era = 0; era < Evolutions; ++era)
         change("upgradeButton", 3);
     change("travelButton", 1);
+    const int lastEra = EraNumber(player.Managers());
+    if (lastEra != firstEra + Evolutions + 1)
+        throw std::runtime_error(fmt::format("It went from era {} to {}", firstEra, lastEra));
     return {{"wall_median_ms", wall.Median()},
             {"wall_worst_ms", wall.Worst()},
             {"main_thread_median_ms", mainThread.Median()},
-            {"main_thread_worst_ms", mainThread.Worst()}};
+            {"main_thread_worst_ms", mainThread.Worst()},
+            {"ends_in_era", lastEra}};
 }
 
 /// Battles and a round of the popups, over and over, through all twelve eras in the first six hours. A frame is drawn
-/// in each popup and every half minute besides.
+/// in each popup and every half minute besides. The short form has a minute in each era.
 Figures TenHours(const Launch& launch)
 {
     constexpr double Hour = 3600;
     constexpr int FramesBetweenDraws = 30 * 60;
+    constexpr int Eras = 12;
+    const auto spans = static_cast<int>(launch.Span(20, Eras));
+    const double span = launch.Span(Hour / 2, 60);
     const double floor = EmptyWindowMegabytes();
     Veteran player(launch.DataFolder);
     BenchWindow window;
@@ -246,19 +262,29 @@ Figures TenHours(const Launch& launch)
     });
 
     Figures figures{{"empty_window_MB", floor}};
-    for (int halfHour = 1; halfHour <= 20; ++halfHour) {
+    const int firstEra = EraNumber(player.Managers());
+    int crossed = 0, battles = 0, won = 0;
+    for (int spanIndex = 1; spanIndex <= spans; ++spanIndex) {
         for (const char* const button : {"resourcesButton", "universeInfoButton", "shopButton", "chestsButton"}) {
             player.Tap(button);
             window.Show();
             player.Tap("closeButton");
         }
-        while (Time::RealNow() < halfHour * Hour / 2)
-            player.FightBattle();
-        player.SkipEra();
-        if (halfHour % 4 == 0)
-            figures[fmt::format("hour_{:02}_above_empty_window_MB", halfHour / 2)] = ResidentMegabytes() - floor;
+        while (Time::RealNow() < spanIndex * span) {
+            won += player.FightBattle() ? 1 : 0;
+            ++battles;
+        }
+        crossed += player.SkipEra() ? 1 : 0;
+        if (!launch.IsShort && spanIndex % 4 == 0)
+            figures[fmt::format("hour_{:02}_above_empty_window_MB", spanIndex / 2)] = ResidentMegabytes() - floor;
     }
+    if (firstEra + crossed != Eras)
+        throw std::runtime_error(
+            fmt::format("It crossed {} eras from era {}, and did not reach the last", crossed, firstEra));
     figures["peak_above_empty_window_MB"] = PeakResidentMegabytes() - floor;
+    figures["eras_crossed"] = crossed;
+    figures["battles_fought"] = battles;
+    figures["battles_won"] = won;
     return figures;
 }
 

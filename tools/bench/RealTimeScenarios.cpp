@@ -20,7 +20,8 @@ class RealGame {
 public:
     explicit RealGame(const Launch& launch)
         : _application(ZembroltGame(), {.AssetsFolder = BenchOptions({}).AssetsFolder, .DataFolder = launch.DataFolder},
-                       BenchScreen)
+                       BenchScreen),
+          _restSeconds(launch.Span(3, 0.5))
     {
         // The figures are the game's, on a machine with a network or without.
         Device::OverrideNetworkReachable(true);
@@ -52,12 +53,13 @@ public:
         Wait(0.8);
     }
 
+    /// After a second to settle.
     void MeasureRest(const std::string& name, Figures& figures)
     {
         Wait(1);
         const std::int64_t drawn = _application.FramesDrawn();
         const Stopwatch cpu(Stopwatch::AllThreads), wall(Stopwatch::Wall);
-        Wait(3);
+        Wait(_restSeconds);
         figures[name + "_core_percent"] = 100 * cpu.Elapsed() / wall.Elapsed();
         figures[name + "_frames_drawn"] = _application.FramesDrawn() - drawn;
     }
@@ -73,6 +75,7 @@ private:
     }
 
     Application _application;
+    double _restSeconds;
 };
 
 } // namespace

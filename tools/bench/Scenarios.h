@@ -13,6 +13,11 @@ struct Launch {
     std::filesystem::path DataFolder;
     /// The wall clock just before the process was started.
     double StartedAt = 0;
+    /// As CI runs it: each scenario once, as briefly as it can still go through all that it does.
+    bool IsShort = false;
+
+    /// Of whatever is counted, in the ordinary form or the short.
+    double Span(double ordinary, double brief) const { return IsShort ? brief : ordinary; }
 };
 
 /// What one run has measured. A name ends with its unit.
@@ -20,6 +25,20 @@ using Figures = std::map<std::string, double>;
 
 /// The floor for memory, which a program of its own measures now.
 double EmptyWindowMegabytes();
+
+/// A run fails on any error that the game logs from the start of its process, and on any warning but those that the
+/// game logs in ordinary play and those that contain the text of one of these. Only what is known to come from what
+/// the bench does is expected.
+class ExpectedLogLines {
+public:
+    explicit ExpectedLogLines(std::string text);
+    ~ExpectedLogLines();
+    ExpectedLogLines(const ExpectedLogLines&) = delete;
+    ExpectedLogLines& operator=(const ExpectedLogLines&) = delete;
+
+private:
+    std::string _text;
+};
 
 // Without a display.
 

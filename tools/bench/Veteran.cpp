@@ -2,7 +2,6 @@
 
 #include "battle/battlefield/BattlefieldController.h"
 #include "battle/types/BattleTypeUtil.h"
-#include "battle/types/BattlefieldWarriorsDataContainer.h"
 #include "engine/host/Folders.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
@@ -17,30 +16,69 @@ namespace {
 constexpr double LongestWaitSeconds = 10;
 constexpr double SecondsBetweenTaps = 0.35;
 constexpr int LongestBattleTaps = 2000;
+constexpr int VeteransWins = 5;
+/// That at which the shop and the chests open.
+constexpr int VeteransLevel = 2;
 
-TutorialDataSaveFormat AllLessonsDone()
+constexpr float VeteransEnergyPerSecond = 0.6f;
+constexpr const char* Fortune = "1E+18";
+
+GameManagers& ManagersOfTheGame()
 {
-    TutorialDataSaveFormat lessons{.IsSkipTutorialsPopupShown = true};
-    for (const TutorialsStepName step : EnumMembers<TutorialsStepName>())
-        lessons.CompletedSteps.emplace_back(EnumName(step));
-    return lessons;
+    const std::vector<GameController*> controllers = Scene::Root().GetAll<GameController>();
+    return const_cast<GameManagers&>(*controllers.at(0)->Managers());
 }
 
-BattleResourcesDataSaveFormat FullArmy()
+bool AreManagersUp()
 {
-    const auto table = BattlefieldWarriorsDataContainer::Load();
-    BattleResourcesData army;
-    army.EnergyPerSecondData.Value = 0.6f;
-    for (const auto& [universe, culture, type] : BattleTypeUtil::GetWarriorKinds()) {
-        army.WarriorResourcesData.push_back({{culture, type, table.GetWarriorElementData(universe, culture, type)},
-                                             {.UpgradingStage = UpgradingStageData::UpgradingMaxStagesCount}});
-        if (culture == CultureType::StoneAge)
-            army.SelectedWarriors.push_back({universe, culture, type, true});
-    }
-    return army;
+    const std::vector<GameController*> controllers = Scene::Root().GetAll<GameController>();
+    return !controllers.empty() && controllers.front()->Managers();
 }
 
 } // namespace
+
+void TrainEra(GameManagers& game)
+{
+    BattleResourcesManager& army = game.BattleResources;
+    IBattleResourcesDataManager& records = army.DataManager();
+    const UniverseType universe = game.PlayerBattle.CurrentUniverse();
+    const CultureType culture = game.PlayerBattle.CurrentCulture();
+    const std::vector<CultureType> cultures = BattleTypeUtil::GetUniverseCultureTypes(universe);
+    const auto here = std::ranges::find(cultures, culture);
+    for (const WarriorType type : BattleTypeUtil::WarriorTypes) {
+        // The level-up from the era before brings each warrior into this one.
+        if (here != cultures.begin() && !records.Data().GetWarriorData(type, culture))
+            army.SetWarriorNextLevel(type, *std::prev(here));
+        // In a universe's first era, the third step of one type unlocks the next.
+        for (int stage = 0; stage < UpgradingStageData::MaxUpgradedStage; ++stage) {
+            const IWarriorResourceData* const record = records.Data().GetWarriorData(type, culture);
+            if (!record || record->UpgradingStageData.IsMaxUpgraded())
+                break;
+            army.SetWarriorNextLevel(type, culture);
+        }
+    }
+    for (const WarriorType type : BattleTypeUtil::WarriorTypes) {
+        if (records.Data().GetWarriorData(type, culture))
+            records.AddSelectedType(universe, culture, type);
+    }
+    for (const WarriorUnitData& member : std::vector(records.Data().SelectedWarriors)) {
+        if (member.CultureType != culture)
+            records.RemoveSelectedType(member.CultureType, member.WarriorType);
+    }
+}
+
+int EraNumber(const GameManagers& game)
+{
+    int number = 1;
+    for (const UniverseType universe : BattleTypeUtil::ParallelUniverses) {
+        for (const CultureType culture : BattleTypeUtil::GetUniverseCultureTypes(universe)) {
+            if (universe == game.PlayerBattle.CurrentUniverse() && culture == game.PlayerBattle.CurrentCulture())
+                return number;
+            ++number;
+        }
+    }
+    throw std::logic_error("The player is in no era");
+}
 
 EngineOptions BenchOptions(const std::filesystem::path& dataFolder)
 {
@@ -53,23 +91,39 @@ EngineOptions BenchOptions(const std::filesystem::path& dataFolder)
 
 void SaveVeteran(const std::filesystem::path& dataFolder)
 {
-    const Engine engine(BenchOptions(dataFolder));
-    Prefs::SetString("PrivacyPolicy", "");
-    DataManager store;
-    const auto save = [&](const std::string& key, std::string json) { store.SetDataValue(key, std::move(json), true); };
-    save("TutorialDataManager", ToJson(AllLessonsDone()));
-    save("BattleResourcesDataManager", ToJson(FullArmy()));
-    save("EnemyBattleDataManager", R"({"WaveIndex":5,"WaveDifficulty":5})");
-    save("UserUserProgressDataManager", R"({"Level":2,"MaxProgress":1000})");
-    save("CurrenciesDataManager", R"({"CurrencyDataItems":[{"ProgressType":0,"Currency":"1000000000000000000"},)"
-                                  R"({"ProgressType":1,"Currency":"1000000000000000000"}]})");
+    {
+        const Engine engine(BenchOptions(dataFolder));
+        Prefs::SetString("PrivacyPolicy", "");
+    }
+    Harness harness(ZembroltGame(), BenchOptions(dataFolder));
+    if (!harness.WaitUntil(AreManagersUp, LongestWaitSeconds))
+        throw std::runtime_error("The game did not start to make the veteran's save");
+    GameManagers& game = ManagersOfTheGame();
+    for (const TutorialsStepName step : EnumMembers<TutorialsStepName>())
+        game.Tutorials.CompleteStep(step);
+    for (const CurrencyType currency : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency})
+        game.Currencies.AddCurrency(currency, Currency(Fortune));
+    TrainEra(game);
+    const auto energy = [&] { return game.BattleResources.DataManager().Data().EnergyPerSecondData.Value; };
+    while (energy() < VeteransEnergyPerSecond) {
+        const float before = energy();
+        game.BattleResources.UpdateEnergyPerSecond();
+        if (energy() <= before)
+            throw std::runtime_error("The veteran's energy cannot be bought");
+    }
+    while (game.Progress.DataManager().Data().Level().Value() < VeteransLevel)
+        game.Progress.ForceLevelUp();
+    for (int battle = 0; battle < VeteransWins; ++battle)
+        game.EnemyBattle.OnBattleComplete(true);
+    if (const int status = harness.Quit(); status != 0)
+        throw std::runtime_error(fmt::format("The game that made the veteran's save quit with {}", status));
 }
 
 Veteran::Veteran(const std::filesystem::path& dataFolder) : _game(ZembroltGame(), BenchOptions(dataFolder))
 {
     if (!_game.WaitUntil([this] { return _game.FindButton("startBattleButton").has_value(); }, LongestWaitSeconds))
         throw std::runtime_error("The game did not reach its battlefield");
-    _managers = const_cast<GameManagers*>(Scene::Root().GetAll<GameController>().at(0)->Managers());
+    _managers = &ManagersOfTheGame();
     _battlefield = Scene::Root().GetAll<BattlefieldController>().at(0);
 }
 
@@ -93,8 +147,10 @@ void Veteran::Tap(std::string_view button, double secondsAfter)
     throw std::runtime_error(fmt::format("There is no {} to tap", button));
 }
 
-void Veteran::FightBattle()
+bool Veteran::FightBattle()
 {
+    IEnemyBattleData& record = _managers->EnemyBattle.EnemyBattleDataManager().Data();
+    const int won = record.PlayerWinCount();
     Tap("startBattleButton");
     for (int tap = 0; tap < LongestBattleTaps && _managers->PlayerBattle.IsBattleOngoing().Value(); ++tap) {
         if (const std::vector<SeenButton> cards = _game.Buttons("warriorCard"); !cards.empty())
@@ -102,6 +158,7 @@ void Veteran::FightBattle()
         Wait(SecondsBetweenTaps);
     }
     Tap("collectCoinsButton", 2);
+    return record.PlayerWinCount() > won;
 }
 
 int Veteran::FillSides(int unitsPerSide)
@@ -129,6 +186,7 @@ bool Veteran::SkipEra()
         player.TravelToNextUniverse();
     else
         return false;
+    TrainEra(*_managers);
     return true;
 }
 

@@ -14,12 +14,12 @@ struct CrowdCost {
     Samples Frame;
 };
 
-/// Half a minute of fighting, in which the fallen are replaced at once. Every tenth frame is followed by one more
-/// fixed step, which is timed alone.
-CrowdCost MeasureCrowd(Veteran& player, int units)
+/// Half a minute of fighting, after ten seconds, in which the fallen are replaced at once. Every tenth frame is
+/// followed by one more fixed step, which is timed alone.
+CrowdCost MeasureCrowd(Veteran& player, int units, const Launch& launch)
 {
     CrowdCost cost;
-    for (int frame = -10 * 60; frame < 30 * 60; ++frame) {
+    for (int frame = static_cast<int>(-launch.Span(10, 1) * 60); frame < launch.Span(30, 2) * 60; ++frame) {
         const Stopwatch whole;
         player.FillSides(units / 2);
         player.RunFrame();
@@ -44,18 +44,23 @@ Figures OrdinaryBattle(const Launch& launch)
     const double start = Time::RealNow();
     const Stopwatch cpu(Stopwatch::AllThreads);
     const Stopwatch wall(Stopwatch::Wall);
-    for (int battle = 0; battle < 10; ++battle)
-        player.FightBattle();
+    int won = 0;
+    for (int battle = 0; battle < launch.Span(10, 2); ++battle)
+        won += player.FightBattle() ? 1 : 0;
     const double played = (Time::RealNow() - start) * 1000;
-    return {{"speed_by_cpu_times", played / cpu.Elapsed()}, {"speed_by_wall_times", played / wall.Elapsed()}};
+    return {{"speed_by_cpu_times", played / cpu.Elapsed()},
+            {"speed_by_wall_times", played / wall.Elapsed()},
+            {"battles_won", won}};
 }
 
 Figures Throng(const Launch& launch)
 {
+    // A side has 49 posts, and each unit beyond them warns that there is none left.
+    const ExpectedLogLines noPostLeft("There isn't any valid output");
     Veteran player(launch.DataFolder);
     player.Tap("startBattleButton");
-    const CrowdCost small = MeasureCrowd(player, 100);
-    const CrowdCost large = MeasureCrowd(player, 400);
+    const CrowdCost small = MeasureCrowd(player, 100, launch);
+    const CrowdCost large = MeasureCrowd(player, 400, launch);
     return {{"step_100_us", small.Step.Median() * 1000},
             {"step_400_us", large.Step.Median() * 1000},
             {"step_ratio_times", large.Step.Median() / small.Step.Median()},
@@ -66,6 +71,7 @@ Figures Throng(const Launch& launch)
 
 Figures Disk(const Launch& launch)
 {
+    const double hour = launch.Span(3600, 60);
     const double byThisThread = WriteCallsOfThread();
     Veteran player(launch.DataFolder);
     const auto writesDuring = [&](const std::function<void()>& action) {
@@ -79,10 +85,10 @@ Figures Disk(const Launch& launch)
     Figures figures;
     figures["battle_writes"] = writesDuring([&] { player.FightBattle(); });
     player.Wait(10);
-    figures["idle_hour_writes"] = writesDuring([&] { player.Wait(3600); });
+    figures["idle_hour_writes"] = writesDuring([&] { player.Wait(hour); });
     player.Tap("startBattleButton");
     player.Tap("pauseButton");
-    figures["paused_hour_writes"] = writesDuring([&] { player.Wait(3600); });
+    figures["paused_hour_writes"] = writesDuring([&] { player.Wait(hour); });
     player.Game().Quit();
     figures["main_thread_writes"] = WriteCallsOfThread() - byThisThread;
     return figures;

@@ -15,6 +15,7 @@ void Castle::Init(float health, Sprite view, BattleType battleType, CompleteBatt
     _isAlie = isAlie;
     _view->SetSprite(view);
     _isBetweenBattles = false;
+    _hasFallenInBattle = false;
     _currentHealth = _maxHealth = health;
     Settle();
     UpdateView();
@@ -29,6 +30,7 @@ void Castle::TakeDamage(float damage)
         UpdateView();
         Flinch();
         SetWarning(_currentHealth > 0 && _currentHealth <= _lowShare * _maxHealth);
+        _hasFallenInBattle = _currentHealth <= 0;
     }
     if (_isInitialized && _currentHealth <= 0) {
         _isInitialized = false;
@@ -40,6 +42,8 @@ void Castle::ShowComingHealth(float health)
 {
     _isBetweenBattles = true;
     Settle();
+    if (_hasFallenInBattle)
+        return;
     _lifeAmount->SetText(ToCompactString(health));
     _lifeVisual->SetFillAmount(1);
 }

@@ -28,7 +28,8 @@ public:
     /// enemy's in an invasion.
     void Init(float health, Sprite view, BattleType battleType, CompleteBattleAction completeBattle, bool isAlie);
     void TakeDamage(float damage);
-    /// Between battles: shows the health that the next battle starts with, and no more of the last one's blows.
+    /// Between battles: shows the health that the next battle starts with, and no more of the last one's blows. A
+    /// castle that fell in the battle shows 0 and an empty bar instead, until Init raises it for the next.
     void ShowComingHealth(float health);
 
     /// False once it has fallen.
@@ -54,6 +55,7 @@ private:
     bool _isAlie = false;
     bool _isInitialized = false;
     bool _isBetweenBattles = false;
+    bool _hasFallenInBattle = false;
     float _currentHealth = 0;
     float _maxHealth = 0;
 

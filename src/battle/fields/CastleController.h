@@ -14,7 +14,7 @@ class NavigationAgent;
 class CastleController final : public Component {
 public:
     /// Also sets the castles up for a protection. Between battles the player's castle shows the health that the next
-    /// battle gives it.
+    /// battle gives it, unless it fell in the last: then it shows 0 until the next begins.
     void Init(const CultureUpgradeDataContainer& cultureUpgradeDataContainer, IPlayerBattleManager& playerBattleManager,
               IBattleResourcesManager& battleResourcesManager, CompleteBattleAction completeBattle);
     /// Frees every post and gives both castles the present culture's look and full health.

@@ -45,6 +45,9 @@ public:
     float GetAttackDamageUpgradeValue(IWarriorElementData& currentData, IWarriorElementData& nextData) const override;
     float GetUpgradingCost(WarriorType warriorType, CultureType cultureType) const;
     static float GetUpgradingDiff(float currentValue, float nextValue);
+    /// The cultures of the warriors that the army's record in `store` holds, as far as it reads, each as often as it
+    /// is held; none where it does not read.
+    static std::vector<CultureType> ReadHeldCultures(const IDataManager& store);
     /// The price of the step after one that cost `previousCost`, which grows in later universes.
     static float GetNewUpgradingCost(float previousCost, UniverseType universeType);
 

@@ -24,17 +24,8 @@ void ValidateBattleProcess(BattleProcessDataSaveFormat& record, RecordRepairs& r
             fmt::format("the double-speed allowance {} s became {} s", record.Game2XXSpeedSec, MostAllowanceSeconds));
         record.Game2XXSpeedSec = MostAllowanceSeconds;
     }
-    // A finish date that is no date has passed: premium, if it was on, ends at the first tick.
-    if (record.PremiumFeatureFinishDate < 0 || record.PremiumFeatureFinishDate > DateTime::MaxTicks) {
-        repairs.Note(fmt::format("the premium finish date {} became 0", record.PremiumFeatureFinishDate));
-        record.PremiumFeatureFinishDate = 0;
-        return;
-    }
-    const DateTime latest = DateTime::Now() + LongestPremiumAhead;
-    if (const DateTime finish = DateTime::FromTicks(record.PremiumFeatureFinishDate); finish > latest) {
-        repairs.Note(fmt::format("the premium finish date {} became {}", finish.ToString(), latest.ToString()));
-        record.PremiumFeatureFinishDate = latest.Ticks();
-    }
+    // A finish date that cannot be has passed, or comes as late as premium can.
+    repairs.MendDate(record.PremiumFeatureFinishDate, LongestPremiumAhead, "premium finish date");
 }
 
 } // namespace

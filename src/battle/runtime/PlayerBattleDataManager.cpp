@@ -5,41 +5,15 @@
 namespace zembrolt {
 namespace {
 
-/// The battle resources, of which only the cultures of the warriors that the player holds are read here.
-constexpr const char* ArmyRecord = "BattleResourcesDataManager";
-
-struct HeldKind {
-    zembrolt::CultureType CultureType{};
-    zembrolt::WarriorType WarriorType{};
-};
-BOOST_DESCRIBE_STRUCT(HeldKind, (), (CultureType, WarriorType))
-
-struct HeldWarrior {
-    HeldKind BattlefieldWarriorData;
-};
-BOOST_DESCRIBE_STRUCT(HeldWarrior, (), (BattlefieldWarriorData))
-
-struct HeldArmy {
-    std::vector<HeldWarrior> WarriorResourcesData;
-};
-BOOST_DESCRIBE_STRUCT(HeldArmy, (), (WarriorResourcesData))
-
 /// The latest culture of the player's warriors, of that universe if one is given. The player has reached it: a warrior
 /// of a later culture than a universe's first comes only from a level-up, which the army offers only to a player who
 /// has evolved beyond the warrior's culture, and a universe's first warriors come with travelling there. Only an
 /// evolution made since without a level-up is not shown.
-std::optional<CultureType> FindLatestHeldCulture(const IDataManager& store, std::optional<UniverseType> universe)
+std::optional<CultureType> FindLatestHeldCulture(const std::vector<CultureType>& held,
+                                                 std::optional<UniverseType> universe)
 {
-    JsonSalvage unread;
-    HeldArmy army;
-    try {
-        army = FromJsonKeepingWhatReads<HeldArmy>(store.GetDataValue(ArmyRecord), ArmyRecord, unread);
-    } catch (const FormatError&) {
-        return std::nullopt;
-    }
     std::optional<CultureType> latest;
-    for (const HeldWarrior& warrior : army.WarriorResourcesData) {
-        const CultureType culture = warrior.BattlefieldWarriorData.CultureType;
+    for (const CultureType culture : held) {
         if ((!universe || BattleTypeUtil::IsUniverseCulture(*universe, culture)) && (!latest || culture > *latest))
             latest = culture;
     }
@@ -47,10 +21,11 @@ std::optional<CultureType> FindLatestHeldCulture(const IDataManager& store, std:
 }
 
 /// Where to put a player of that universe whose culture does not read, with the reason.
-std::pair<CultureType, std::string_view> FindCulture(const IDataManager& store, std::optional<UniverseType> universe)
+std::pair<CultureType, std::string_view> FindCulture(const std::vector<CultureType>& held,
+                                                     std::optional<UniverseType> universe)
 {
-    if (const std::optional<CultureType> held = FindLatestHeldCulture(store, universe))
-        return {*held, "the latest of the player's warriors"};
+    if (const std::optional<CultureType> latest = FindLatestHeldCulture(held, universe))
+        return {*latest, "the latest of the player's warriors"};
     return {
         BattleTypeUtil::GetUniverseCultureTypes(universe.value_or(BattleTypeUtil::ParallelUniverses.front())).front(),
         "the first of its universe"};
@@ -58,7 +33,7 @@ std::pair<CultureType, std::string_view> FindCulture(const IDataManager& store, 
 
 // Travel saves the new universe before its first culture, so a universe that can be played is the one to trust, unless
 // the warriors show that the player has gone beyond it.
-void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, RecordRepairs& repairs)
+void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>& held, RecordRepairs& repairs)
 {
     // A record lost whole is found again as one whose members do not read, rather than put back in the first culture.
     if (repairs.IsStartingAgain())
@@ -73,7 +48,7 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, Rec
             universe = own;
             return;
         }
-        const auto [found, reason] = FindCulture(store, std::nullopt);
+        const auto [found, reason] = FindCulture(held, std::nullopt);
         repairs.Note(fmt::format("the universe and the culture became {} {}, {}",
                                  BattleTypeUtil::GetCultureUniverse(found), found, reason));
         universe = BattleTypeUtil::GetCultureUniverse(found);
@@ -85,8 +60,8 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, Rec
     // Travel goes one way, so a culture of a later universe, which the player's warriors show he has reached, is the
     // one to trust.
     if (const UniverseType own = culture ? BattleTypeUtil::GetCultureUniverse(*culture) : *universe; own > *universe) {
-        const std::optional<CultureType> held = FindLatestHeldCulture(store, std::nullopt);
-        if (held && BattleTypeUtil::GetCultureUniverse(*held) >= own) {
+        const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
+        if (latest && BattleTypeUtil::GetCultureUniverse(*latest) >= own) {
             repairs.Note(fmt::format("the universe {}, behind the player's warriors, became {} of {}", *universe, own,
                                      *culture));
             universe = own;
@@ -96,15 +71,15 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, Rec
                                     BattleTypeUtil::GetNextUniverse(own) == *universe)) {
         // Travel leaves from a universe's last culture for the next universe alone, so no journey was under way, and
         // without a warrior of the later universe the player has not been there.
-        const std::optional<CultureType> held = FindLatestHeldCulture(store, std::nullopt);
-        if (!held || BattleTypeUtil::GetCultureUniverse(*held) < *universe) {
+        const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
+        if (!latest || BattleTypeUtil::GetCultureUniverse(*latest) < *universe) {
             repairs.Note(
                 fmt::format("the universe {}, which {} does not lead to, became {}", *universe, *culture, own));
             universe = own;
             return;
         }
     }
-    const auto [found, reason] = FindCulture(store, universe);
+    const auto [found, reason] = FindCulture(held, universe);
     repairs.Note(
         culture ? fmt::format("the culture {}, which is not of {}, became {}, {}", *culture, *universe, found, reason)
                 : fmt::format("the culture became {}, {}", found, reason));
@@ -113,10 +88,10 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const IDataManager& store, Rec
 
 } // namespace
 
-PlayerBattleDataManager::PlayerBattleDataManager(IDataManager& dataManager)
+PlayerBattleDataManager::PlayerBattleDataManager(IDataManager& dataManager, const HeldCulturesReader& readHeldCultures)
     : BaseDataManager(dataManager, "PlayerBattleDataManager",
-                      [&dataManager](PlayerDataSaveFormat& record, RecordRepairs& repairs) {
-                          ValidatePlayer(record, dataManager, repairs);
+                      [&dataManager, readHeldCultures](PlayerDataSaveFormat& record, RecordRepairs& repairs) {
+                          ValidatePlayer(record, readHeldCultures(dataManager), repairs);
                       })
 {
 }

@@ -34,10 +34,14 @@ using IPlayerData = const PlayerData;
 
 using IPlayerBattleDataManager = IMainDataManager<PlayerData>;
 
+/// The cultures of the warriors that the store's army holds, as the army's own manager reads its record; none where
+/// that does not read.
+using HeldCulturesReader = std::function<std::vector<CultureType>(const IDataManager&)>;
+
 class PlayerBattleDataManager final : public BaseDataManager<PlayerData, PlayerDataSaveFormat> {
 public:
-    /// A place that does not read is found from the warriors that the store's battle resources hold.
-    explicit PlayerBattleDataManager(IDataManager& dataManager);
+    /// A place that does not read is found from the warriors that the store's army holds.
+    PlayerBattleDataManager(IDataManager& dataManager, const HeldCulturesReader& readHeldCultures);
 
     void SetCurrentCulture(CultureType cultureType);
     void SetCurrentUniverse(UniverseType universeType);

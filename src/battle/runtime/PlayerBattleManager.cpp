@@ -18,17 +18,16 @@ bool IPlayerBattleManager::IsUniverseLastCulture() const
     return BattleTypeUtil::IsUniverseLastCulture(CurrentUniverse(), CurrentCulture());
 }
 
-PlayerBattleManager::PlayerBattleManager(ICustomSoundManager& soundManager, IPopupManager& popupManager,
-                                         ICurrenciesDataManager& currenciesDataManager, IDataManager& dataManager,
-                                         IEnemyBattleManager& enemyBattleManager,
-                                         IBattleProcessManager& battleProcessManager,
-                                         IUserProgressManager& userProgressManager,
-                                         const BattlefieldWarriorsDataContainer& warriorsData,
-                                         CollectableAnimationUiFactory& collectableAnimationUiFactory)
+PlayerBattleManager::PlayerBattleManager(
+    ICustomSoundManager& soundManager, IPopupManager& popupManager, ICurrenciesDataManager& currenciesDataManager,
+    IDataManager& dataManager, IEnemyBattleManager& enemyBattleManager, IBattleProcessManager& battleProcessManager,
+    IUserProgressManager& userProgressManager, const BattlefieldWarriorsDataContainer& warriorsData,
+    CollectableAnimationUiFactory& collectableAnimationUiFactory, const HeldCulturesReader& readHeldCultures)
     : _soundManager(soundManager), _popupManager(popupManager), _currenciesDataManager(currenciesDataManager),
       _enemyBattleManager(enemyBattleManager), _battleProcessManager(battleProcessManager),
       _userProgressManager(userProgressManager), _warriorsData(warriorsData),
-      _collectableAnimationUiFactory(collectableAnimationUiFactory), _playerBattleDataManager(dataManager)
+      _collectableAnimationUiFactory(collectableAnimationUiFactory),
+      _playerBattleDataManager(dataManager, readHeldCultures)
 {
 }
 

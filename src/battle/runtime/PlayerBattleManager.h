@@ -64,7 +64,8 @@ public:
                         ICurrenciesDataManager& currenciesDataManager, IDataManager& dataManager,
                         IEnemyBattleManager& enemyBattleManager, IBattleProcessManager& battleProcessManager,
                         IUserProgressManager& userProgressManager, const BattlefieldWarriorsDataContainer& warriorsData,
-                        CollectableAnimationUiFactory& collectableAnimationUiFactory);
+                        CollectableAnimationUiFactory& collectableAnimationUiFactory,
+                        const HeldCulturesReader& readHeldCultures);
 
     const IPlayerBattleDataManager& PlayerBattleDataManager() const override { return _playerBattleDataManager; }
 

@@ -8,20 +8,19 @@ void Validate(CurrenciesDataSaveFormat& record, RecordRepairs& repairs)
 {
     std::vector<CurrencyDataItemSaveFormat>& items = record.CurrencyDataItems;
     // One item for each currency: of a currency stored twice, the larger balance is kept, which loses the player least.
-    std::vector<CurrencyDataItemSaveFormat> kept;
-    for (const CurrencyDataItemSaveFormat& item : items) {
-        const auto same = std::ranges::find(kept, item.ProgressType, &CurrencyDataItemSaveFormat::ProgressType);
-        if (same == kept.end()) {
-            kept.push_back(item);
-            continue;
-        }
-        const bool isLarger = same->Currency < item.Currency;
-        repairs.Note(fmt::format("dropped a second {} balance, {}", item.ProgressType,
-                                 isLarger ? same->Currency : item.Currency));
-        if (isLarger)
-            *same = item;
-    }
-    items = std::move(kept);
+    repairs.KeepOneOfEach(
+        items, &CurrencyDataItemSaveFormat::ProgressType,
+        [](const CurrencyDataItemSaveFormat& item, const CurrencyDataItemSaveFormat& kept) {
+            return kept.Currency < item.Currency;
+        },
+        [](const CurrencyDataItemSaveFormat& kept, const std::vector<CurrencyDataItemSaveFormat>& dropped) {
+            std::vector<std::string> balances;
+            for (const CurrencyDataItemSaveFormat& item : dropped)
+                balances.push_back(item.Currency.ToString());
+            return fmt::format("dropped {} {} balance{}, {}",
+                               dropped.size() == 1 ? "a second" : fmt::format("{} more", dropped.size()),
+                               kept.ProgressType, dropped.size() == 1 ? "" : "s", fmt::join(balances, ", "));
+        });
     const CurrenciesDataSaveFormat fresh(CurrenciesData{});
     for (const CurrencyDataItemSaveFormat& item : fresh.CurrencyDataItems) {
         if (std::ranges::count(items, item.ProgressType, &CurrencyDataItemSaveFormat::ProgressType) == 0) {

@@ -2,6 +2,7 @@
 
 #include "core/currency/NumericalFormatter.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Records.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -22,7 +23,7 @@ BigInteger ReadWholeNumber(std::string_view text)
     if (digits.starts_with('-') || digits.starts_with('+'))
         digits.remove_prefix(1);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        throw FormatError(fmt::format("\"{:.40}\" is not an amount", text));
+        throw FormatError(fmt::format("\"{}\" is not an amount", ShortenText(text, 40)));
 
     // The library would read a leading zero as the mark of an octal number.
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));

@@ -1,6 +1,7 @@
 #include "core/currency/NumericalFormatter.h"
 
 #include "engine/base/Errors.h"
+#include "engine/base/Records.h"
 #include "engine/services/Device.h"
 
 #include <charconv>
@@ -73,7 +74,7 @@ std::string NumericalFormatter::ToLongString(std::string_view input)
     const int wholeCount = TakeSeparator(digits);
     const std::optional<int> exponent = ReadExponent(input.substr(mark + 1));
     if (!exponent || !AreDigits(digits))
-        throw FormatError(fmt::format("\"{:.40}\" is not an amount", input));
+        throw FormatError(fmt::format("\"{}\" is not an amount", ShortenText(input, 40)));
 
     const int point = wholeCount + *exponent;
     if (point <= 0)

@@ -11,7 +11,8 @@ void ValidateSettings(DeviceSettingsDataSaveFormat& record, RecordRepairs& repai
     repairs.Clamp(record.MusicVolume, 0.0f, 1.0f, "the music volume");
     repairs.Clamp(record.SfxVolume, 0.0f, 1.0f, "the sound volume");
     if (!record.Language.empty() && std::ranges::find(languages, record.Language) == languages.end()) {
-        repairs.Note(fmt::format("the language {:.40}, which the game lacks, is chosen anew", record.Language));
+        repairs.Note(
+            fmt::format("the language {}, which the game lacks, is chosen anew", ShortenText(record.Language, 40)));
         record.Language.clear();
     }
 }

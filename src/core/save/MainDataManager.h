@@ -167,7 +167,8 @@ private:
         Saved saved = json.template As<Saved>();
         JsonSalvage salvage = json.Salvage();
         std::vector<std::string> filled;
-        if (const std::string copy = salvage.Missing.empty() ? "" : LoadLastGoodJson(); !copy.empty() && copy != text) {
+        const bool isShort = !salvage.Missing.empty() || !salvage.Broken.empty();
+        if (const std::string copy = isShort ? LoadLastGoodJson() : ""; !copy.empty() && copy != text) {
             const std::string filledText = json.FillMissing(copy, filled);
             if (!filled.empty()) {
                 const JsonValue again = JsonValue::ParseForgiving(filledText, _dataPrefName);
@@ -179,6 +180,12 @@ private:
                 }
                 CommonHoldmark::NoteDamage();
             }
+        }
+        for (const JsonSalvage::BrokenList& list : salvage.Broken) {
+            if (std::ranges::find(filled, list.Pointer) != filled.end())
+                salvage.Mends.push_back(fmt::format("what followed the first {} entries of {} comes back from the last "
+                                                    "good copy",
+                                                    list.Whole, PathOfPointer(list.Pointer)));
         }
         for (const std::string& pointer : salvage.Missing)
             salvage.Mends.push_back(fmt::format("{} was left out, and {}", PathOfPointer(pointer),

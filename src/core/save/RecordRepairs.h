@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Json.h"
+#include "engine/base/Records.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +26,14 @@ inline void RecordMustHold(bool isTrue, std::string_view expected)
     if (!isTrue)
         throw FormatError(fmt::format("The record must hold {}", expected));
 }
+
+/// Where KeepOneOfEach leaves the entry that it keeps of those that share a key.
+enum class KeptPlace {
+    /// In the place of the first of them.
+    OfTheFirst,
+    /// In its own place.
+    OfThePreferred,
+};
 
 /// What a validator changed in a record that reads but holds something that cannot be, so that the rest of it is
 /// kept. Each change is a phrase such as "dropped the deal Dragon"; the data manager logs them all in one warning.
@@ -65,6 +78,90 @@ public:
         });
     }
 
+    /// Keeps one entry for each key, so that nothing is counted twice: of the entries that share a key, the first that
+    /// no later one is `prefers` over, in the place that `place` says; the others go, and the order of the rest stays.
+    /// `keyOf(entry)` gives the key, or an empty optional for an entry that stays whatever it holds; keys are ordered.
+    /// `prefers(candidate, kept)` says whether a later entry is to be kept in place of an earlier one.
+    /// `describe(kept, dropped)` phrases the change for each key that had repeats, or returns an empty text for none.
+    template <class Entry, class KeyOf, class Prefers, class Describe>
+    void KeepOneOfEach(std::vector<Entry>& entries, KeyOf keyOf, Prefers prefers, Describe describe,
+                       KeptPlace place = KeptPlace::OfTheFirst)
+    {
+        using Key = typename decltype(AsKey(std::invoke(keyOf, std::declval<const Entry&>())))::value_type;
+        struct Group {
+            std::size_t First;
+            std::size_t Preferred;
+            std::vector<Entry> Dropped;
+            std::size_t Index = 0;
+        };
+        std::map<Key, std::size_t> groupOfKey;
+        std::vector<Group> groups;
+        std::vector<std::optional<std::size_t>> groupOf(entries.size());
+        bool hasRepeats = false;
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            std::optional<Key> key = AsKey(std::invoke(keyOf, std::as_const(entries[at])));
+            if (!key)
+                continue;
+            const auto [found, isNew] = groupOfKey.try_emplace(std::move(*key), groups.size());
+            groupOf[at] = found->second;
+            if (isNew) {
+                groups.push_back({at, at, {}});
+                continue;
+            }
+            hasRepeats = true;
+            Group& group = groups[found->second];
+            if (prefers(std::as_const(entries[at]), std::as_const(entries[group.Preferred])))
+                group.Preferred = at;
+        }
+        if (!hasRepeats)
+            return;
+        std::vector<Entry> ones;
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (!groupOf[at]) {
+                ones.push_back(std::move(entries[at]));
+                continue;
+            }
+            Group& group = groups[*groupOf[at]];
+            if (at != group.Preferred)
+                group.Dropped.push_back(std::move(entries[at]));
+            if (at == (place == KeptPlace::OfTheFirst ? group.First : group.Preferred)) {
+                group.Index = ones.size();
+                ones.push_back(std::move(entries[group.Preferred]));
+            }
+        }
+        entries = std::move(ones);
+        for (const Group& group : groups) {
+            if (group.Dropped.empty())
+                continue;
+            if (std::string change = describe(std::as_const(entries[group.Index]), group.Dropped); !change.empty())
+                Note(std::move(change));
+        }
+    }
+
+    /// "a repeat", or "3 repeats".
+    static std::string Repeats(std::size_t count) { return count == 1 ? "a repeat" : fmt::format("{} repeats", count); }
+
+    /// One rule for every date that a record holds, in ticks of the engine's clock. The game sets a date from the clock
+    /// to no further ahead than `longestSet`, and the clock may since have stepped back, as phones' clocks do when
+    /// they take the network's time or are set by hand: a date ahead of now by no more than that and a day is kept
+    /// without a word. One further ahead becomes now and `longestSet`, and one before 1970, which no clock of the game
+    /// reads, becomes now; either then holds at the next start. A record's default, 0 ticks, is no date but the
+    /// absence of one, which the game reads as long past, and so it is kept as it is: a new player's record is not
+    /// mended, and the absence of a date, which is what one that does not read becomes, is not taken for a date.
+    void MendDate(std::int64_t& ticks, TimeSpan longestSet, std::string_view name)
+    {
+        const DateTime now = DateTime::Now();
+        if (ticks == 0)
+            return;
+        if (ticks < DateTime::FromCalendar(1970, 1, 1).Ticks()) {
+            Note(fmt::format("the {}, {} ticks, became now", name, ticks));
+            ticks = now.Ticks();
+        } else if (ticks > (now + longestSet + std::chrono::days(1)).Ticks()) {
+            Note(fmt::format("the {}, {} ticks, became {}", name, ticks, DescribeFromNow(longestSet)));
+            ticks = (now + longestSet).Ticks();
+        }
+    }
+
     /// Whether the reader cut the list or object at `path` (as JsonValue::Path writes it), so that what it held beyond
     /// ForgivenListLength entries is not known.
     bool IsCut(std::string_view path) const { return std::ranges::find(_cuts, path) != _cuts.end(); }
@@ -81,6 +178,26 @@ public:
     }
 
 private:
+    template <class Key>
+    static std::optional<Key> AsKey(Key key)
+    {
+        return key;
+    }
+    template <class Key>
+    static std::optional<Key> AsKey(std::optional<Key> key)
+    {
+        return key;
+    }
+
+    static std::string DescribeFromNow(TimeSpan span)
+    {
+        if (span == TimeSpan())
+            return "now";
+        if (span % std::chrono::days(1) == TimeSpan())
+            return fmt::format("{} days from now", std::chrono::floor<std::chrono::days>(span).count());
+        return fmt::format("{} minutes from now", std::chrono::floor<std::chrono::minutes>(span).count());
+    }
+
     std::vector<std::string> _changes;
     std::vector<std::string> _cuts;
     bool _isStartingAgain = false;

@@ -265,6 +265,7 @@ public:
         }
         _fault = fmt::format("the text breaks off at byte {} ({:.100}), and what followed is lost", position, reason);
         DropWordThatTheBreakTouches();
+        NoteBrokenLists();
         return false;
     }
 
@@ -284,6 +285,7 @@ public:
     std::vector<std::string> TakeTooDeep() { return std::move(_tooDeep); }
     std::vector<std::string> TakeCutPhrases() { return std::move(_cutPhrases); }
     std::vector<std::string> TakeCuts() { return std::move(_cuts); }
+    std::vector<JsonSalvage::BrokenList> TakeBroken() { return std::move(_broken); }
 
 private:
     /// A container being read, and its place in its own: its key in an object, or its index in a list.
@@ -431,6 +433,21 @@ private:
         return true;
     }
 
+    /// The lists open at the break, each with the entries that it holds whole: an entry still open was cut.
+    void NoteBrokenLists()
+    {
+        if (_skippedDepth > 0)
+            return;
+        std::string pointer;
+        for (std::size_t at = 0; at < _open.size(); ++at) {
+            if (at > 0)
+                pointer += "/" + (_open[at - 1].Node->is_array() ? std::to_string(_open[at].Index)
+                                                                 : EscapePointerStep(_open[at].Key));
+            if (_open[at].Node->is_array() && !_open[at].List.IsFull())
+                _broken.push_back({pointer, _open[at].Node->size() - (at + 1 < _open.size() ? 1 : 0)});
+        }
+    }
+
     /// As JsonValue::Path writes it.
     std::string PathOfLast() const
     {
@@ -518,6 +535,7 @@ private:
     Json _root;
     bool _hasRoot = false;
     std::vector<Container> _open;
+    std::vector<JsonSalvage::BrokenList> _broken;
     std::vector<std::string> _cutPhrases;
     std::vector<std::string> _cuts;
     std::string _key;
@@ -969,6 +987,7 @@ JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source)
     document->IsForgiving = true;
     document->Salvage.Mends = std::move(mends);
     document->Salvage.Cuts = builder.TakeCuts();
+    document->Salvage.Broken = builder.TakeBroken();
     const Json& root = document->Root;
     return {std::move(document), root};
 }
@@ -1194,6 +1213,58 @@ std::string JsonValue::Path() const
     return _document->PathOf(*_node);
 }
 
+namespace {
+
+std::vector<std::string> StepsOf(std::string_view pointer)
+{
+    std::vector<std::string> steps;
+    for (std::size_t at = 1; at <= pointer.size();) {
+        const std::size_t end = std::min(pointer.find('/', at), pointer.size());
+        std::string step;
+        for (std::size_t character = at; character < end; ++character) {
+            if (pointer[character] == '~' && character + 1 < end) {
+                step += pointer[++character] == '1' ? '/' : '~';
+                continue;
+            }
+            step += pointer[character];
+        }
+        steps.push_back(std::move(step));
+        at = end + 1;
+    }
+    return steps;
+}
+
+/// Where `steps` lead in both trees, if the place is the same in both: a list entry on the way counts as the same
+/// only where both entries are objects whose first members are the same.
+std::optional<std::pair<Json*, const Json*>> FindSamePlace(Json& tree, const Json& donor,
+                                                           std::span<const std::string> steps)
+{
+    const auto sameFirstMember = [](const Json& entry, const Json& other) {
+        return entry.is_object() && other.is_object() && !entry.empty() && !other.empty() &&
+               entry.begin().key() == other.begin().key() && entry.front() == other.front();
+    };
+    Json* into = &tree;
+    const Json* from = &donor;
+    for (const std::string& step : steps) {
+        if (into->is_array()) {
+            const std::size_t index = std::strtoull(step.c_str(), nullptr, 10);
+            if (!from->is_array() || index >= into->size() || index >= from->size() ||
+                !sameFirstMember((*into)[index], (*from)[index]))
+                return std::nullopt;
+            into = &(*into)[index];
+            from = &(*from)[index];
+        } else {
+            if (!into->is_object() || !from->is_object() || !into->contains(step) || !from->contains(step))
+                return std::nullopt;
+            into = &(*into)[step];
+            from = &from->at(step);
+        }
+    }
+    return std::pair{into, from};
+}
+
+} // namespace
+
 std::string JsonValue::FillMissing(std::string_view donorText, std::vector<std::string>& filled) const
 {
     // The depth of a forgiving document is limited, and so is the depth of copying it.
@@ -1205,52 +1276,26 @@ std::string JsonValue::FillMissing(std::string_view donorText, std::vector<std::
     } catch (const FormatError&) {
         return dump();
     }
-    const auto sameFirstMember = [](const Json& entry, const Json& other) {
-        return entry.is_object() && other.is_object() && !entry.empty() && !other.empty() &&
-               entry.begin().key() == other.begin().key() && entry.front() == other.front();
-    };
+    // Outermost first, so that an inner list of an entry taken whole from the donor has nothing left to take.
+    for (const auto& [pointer, whole] : Salvage().Broken) {
+        const auto place = FindSamePlace(tree, donor->Tree(), StepsOf(pointer));
+        if (!place || !place->first->is_array() || !place->second->is_array() || place->second->size() <= whole)
+            continue;
+        auto& entries = place->first->get_ref<Json::array_t&>();
+        entries.resize(std::min(entries.size(), whole));
+        const auto& given = place->second->get_ref<const Json::array_t&>();
+        entries.insert(entries.end(), given.begin() + static_cast<std::ptrdiff_t>(entries.size()), given.end());
+        filled.push_back(pointer);
+    }
     for (const std::string& pointer : Salvage().Missing) {
-        std::vector<std::string> steps;
-        for (std::size_t at = 1; at <= pointer.size();) {
-            const std::size_t end = std::min(pointer.find('/', at), pointer.size());
-            std::string step;
-            for (std::size_t character = at; character < end; ++character) {
-                if (pointer[character] == '~' && character + 1 < end) {
-                    step += pointer[++character] == '1' ? '/' : '~';
-                    continue;
-                }
-                step += pointer[character];
-            }
-            steps.push_back(std::move(step));
-            at = end + 1;
-        }
+        const std::vector<std::string> steps = StepsOf(pointer);
         if (steps.empty())
             continue;
-        Json* into = &tree;
-        const Json* from = &donor->Tree();
-        bool isSamePlace = true;
-        for (std::size_t at = 0; at + 1 < steps.size() && isSamePlace; ++at) {
-            const std::string& step = steps[at];
-            if (into->is_array()) {
-                const std::size_t index = std::strtoull(step.c_str(), nullptr, 10);
-                isSamePlace = from->is_array() && index < into->size() && index < from->size() &&
-                              sameFirstMember((*into)[index], (*from)[index]);
-                if (isSamePlace) {
-                    into = &(*into)[index];
-                    from = &(*from)[index];
-                }
-            } else {
-                isSamePlace = into->is_object() && from->is_object() && into->contains(step) && from->contains(step);
-                if (isSamePlace) {
-                    into = &(*into)[step];
-                    from = &from->at(step);
-                }
-            }
-        }
-        if (!isSamePlace || !into->is_object() || !from->is_object() || into->contains(steps.back()) ||
-            !from->contains(steps.back()))
+        const auto place = FindSamePlace(tree, donor->Tree(), std::span(steps).first(steps.size() - 1));
+        if (!place || !place->first->is_object() || !place->second->is_object() ||
+            place->first->contains(steps.back()) || !place->second->contains(steps.back()))
             continue;
-        (*into)[steps.back()] = from->at(steps.back());
+        (*place->first)[steps.back()] = place->second->at(steps.back());
         filled.push_back(pointer);
     }
     return dump();

@@ -36,6 +36,13 @@ struct JsonSalvage {
     /// JSON pointers (RFC 6901), such as "/Items/0/Level", to the members that a record always writes and that its
     /// text left out, outermost first. A member whose value the text's break cut is left out, so it is here too.
     std::vector<std::string> Missing;
+    /// The lists that the text's break cut short, outermost first, by JSON pointer: what followed their first
+    /// `Whole` entries is lost.
+    struct BrokenList {
+        std::string Pointer;
+        std::size_t Whole = 0;
+    };
+    std::vector<BrokenList> Broken;
 };
 
 /// What of an object of texts reads, where the whole does not.
@@ -153,6 +160,8 @@ public:
     /// holds at the same place. An entry of a list on the way is the same place only where the donor's entry at that
     /// index is an object with the same first member (records put their kind first); otherwise, and where the donor
     /// lacks the member, it stays missing. `filled` gets the pointers that were filled.
+    /// Also gives each list of Salvage().Broken the donor's entries that follow its whole ones, in place of one cut in
+    /// half, where the donor holds more at the same place; `filled` gets their pointers too.
     std::string FillMissing(std::string_view donorText, std::vector<std::string>& filled) const;
     /// Where it lies, such as "Items[3].Level"; empty for the whole document.
     std::string Path() const;

@@ -5,13 +5,21 @@
 
 namespace zembrolt {
 
+std::string ShortenText(std::string_view text, std::size_t longest)
+{
+    if (text.size() <= longest)
+        return std::string(text);
+    // A byte of the form 10xxxxxx continues a character.
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; };
+    std::size_t end = longest;
+    while (end > 0 && isContinuation(text[end]))
+        --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 std::string detail::Shorten(std::string text)
 {
-    if (text.size() > LongestShownText) {
-        text.resize(LongestShownText);
-        text += "...";
-    }
-    return text;
+    return ShortenText(text, LongestShownText);
 }
 
 void ReadJson(const JsonValue& json, bool& value)

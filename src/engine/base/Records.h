@@ -38,6 +38,10 @@ void WriteJson(JsonWriter& writer, const std::string& value);
 template <class T>
 std::string ToJson(const T& value);
 
+/// For a phrase that quotes what a record held: the text if it has no more than `longest` bytes, or else as many of
+/// its first whole characters as fit them, and "...". A character of UTF-8 is never cut.
+std::string ShortenText(std::string_view text, std::size_t longest);
+
 namespace detail {
 
 template <class Record, class Visitor>

@@ -54,11 +54,6 @@ std::int64_t CollectedCopies(const BoosterItemDataSaveFormat& item, const Booste
     return copies + std::int64_t{item.Level - authoredLevels} * (card ? AuthoredRequirement(*card, item.Level) : 1);
 }
 
-std::string Repeats(int count)
-{
-    return count == 1 ? "a repeat" : fmt::format("{} repeats", count);
-}
-
 std::string CardName(const BoosterItemDataSaveFormat& item)
 {
     return fmt::format("{} {}", item.BoosterCardType, item.BoosterCardName);
@@ -74,21 +69,20 @@ void MendAttributes(BoosterItemDataSaveFormat& item, const BoosterTypeData* card
                    ? std::string()
                    : fmt::format("the attribute {} of {}, which the game does not know", attribute.Unknown, name);
     });
-    std::map<BoostedAttributeType, int> counts;
-    std::vector<DroppableEntry<BoosterAttributeDataSafeFormat>> kept;
-    for (auto& attribute : attributes) {
-        if (!attribute || ++counts[attribute->BoostedAttributeType] == 1)
-            kept.push_back(std::move(attribute));
-    }
-    attributes = std::move(kept);
-    for (const auto& [type, count] : counts) {
-        if (count > 1)
-            repairs.Note(fmt::format("dropped {} of the {} multiplier of {}", Repeats(count - 1), type, name));
-    }
+    repairs.KeepOneOfEach(
+        attributes,
+        [](const auto& attribute) { return attribute ? std::optional(attribute->BoostedAttributeType) : std::nullopt; },
+        [](const auto&, const auto&) { return false; },
+        [&](const auto& kept, const auto& dropped) {
+            return fmt::format("dropped {} of the {} multiplier of {}", RecordRepairs::Repeats(dropped.size()),
+                               kept->BoostedAttributeType, name);
+        });
     if (!card)
         return;
     for (const BoosterAttributeDataSafeFormat& authored : card->LevelData.front().BoosterAttributeData) {
-        if (!counts.contains(authored.BoostedAttributeType)) {
+        if (!FindRow(attributes, [&](const auto& attribute) {
+                return attribute && attribute->BoostedAttributeType == authored.BoostedAttributeType;
+            })) {
             repairs.Note(fmt::format("gave {} back its {} multiplier", name, authored.BoostedAttributeType));
             attributes.emplace_back(BoosterAttributeDataSafeFormat{
                 authored.BoostedAttributeType, AuthoredMultiplier(*card, item.Level, authored.BoostedAttributeType)});
@@ -132,40 +126,18 @@ void ValidateItem(BoosterItemDataSaveFormat& item, const PlayerBoosterServerData
 void KeepOneOfEachCard(std::vector<DroppableEntry<BoosterItemDataSaveFormat>>& items,
                        const PlayerBoosterServerDataContainer& table, RecordRepairs& repairs)
 {
-    struct Kept {
-        std::size_t Index;
-        std::int64_t Copies;
-        int Repeats;
-    };
-    std::map<std::pair<BoosterCardName, BoosterCardType>, Kept> kept;
-    std::vector<DroppableEntry<BoosterItemDataSaveFormat>> ones;
-    for (auto& item : items) {
-        if (!item) {
-            ones.push_back(std::move(item));
-            continue;
-        }
-        const std::int64_t copies = CollectedCopies(*item, FindCard(table, *item));
-        const auto [entry, isFirst] =
-            kept.try_emplace({item->BoosterCardName, item->BoosterCardType}, Kept{ones.size(), copies, 0});
-        if (isFirst) {
-            ones.push_back(std::move(item));
-            continue;
-        }
-        ++entry->second.Repeats;
-        if (copies > entry->second.Copies) {
-            ones[entry->second.Index] = std::move(item);
-            entry->second.Copies = copies;
-        }
-    }
-    items = std::move(ones);
-    for (const auto& [card, entry] : kept) {
-        if (entry.Repeats > 0) {
-            const BoosterItemDataSaveFormat& item = *items[entry.Index];
-            repairs.Note(fmt::format("dropped {} of {}, keeping the one at level {} with {}/{} copies",
-                                     Repeats(entry.Repeats), CardName(item), item.Level, item.AccumulatedAmount,
-                                     item.MaxAmountLocal));
-        }
-    }
+    const auto copies = [&](const auto& item) { return CollectedCopies(*item, FindCard(table, *item)); };
+    repairs.KeepOneOfEach(
+        items,
+        [](const auto& item) {
+            return item ? std::optional(std::pair(item->BoosterCardName, item->BoosterCardType)) : std::nullopt;
+        },
+        [&](const auto& item, const auto& kept) { return copies(item) > copies(kept); },
+        [](const auto& kept, const auto& dropped) {
+            return fmt::format("dropped {} of {}, keeping the one at level {} with {}/{} copies",
+                               RecordRepairs::Repeats(dropped.size()), CardName(*kept), kept->Level,
+                               kept->AccumulatedAmount, kept->MaxAmountLocal);
+        });
 }
 
 void Validate(PlayerBoostDataSaveFormat& record, const PlayerBoosterServerDataContainer& table, RecordRepairs& repairs)

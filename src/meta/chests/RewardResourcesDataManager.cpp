@@ -34,7 +34,7 @@ void MendCount(CustomKeyValuePair& entry, RecordRepairs& repairs)
         return;
     const bool isLarge = error == std::errc::result_out_of_range && !text.starts_with('-');
     const std::string mended = std::to_string(isLarge ? LargestCount : 0);
-    repairs.Note(fmt::format("the count of {} chests, \"{:.60}\", became {}", entry.Key, text, mended));
+    repairs.Note(fmt::format("the count of {} chests, \"{}\", became {}", entry.Key, ShortenText(text, 60), mended));
     entry.Value = mended;
 }
 
@@ -42,7 +42,7 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
 {
     CustomKeyValuePair& slot = saved.HasUnclaimedChest;
     if (!FindChest(slot.Key)) {
-        repairs.Note(fmt::format("emptied the chest slot, which held {:.60}", slot.Key));
+        repairs.Note(fmt::format("emptied the chest slot, which held {}", ShortenText(slot.Key, 60)));
         slot = RewardResourcesDataSaveFormat().HasUnclaimedChest;
         saved.IsChestUnlockingInProcess = false;
         return;
@@ -51,7 +51,8 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
     try {
         isUnlocked = ParseFlag(slot.Value);
     } catch (const FormatError&) {
-        repairs.Note(fmt::format("the {} in the slot, unlocked {:.60}, counts as not unlocked", slot.Key, slot.Value));
+        repairs.Note(fmt::format("the {} in the slot, unlocked {}, counts as not unlocked", slot.Key,
+                                 ShortenText(slot.Value, 60)));
     }
     // Its timer unlocks it when it is due.
     if (isUnlocked && saved.IsChestUnlockingInProcess)
@@ -62,60 +63,37 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
 /// Of a chest type counted more than once, the largest count stays in the place of the first; none is counted twice.
 void KeepOneCountOfEachChest(std::vector<CustomKeyValuePair>& counts, RecordRepairs& repairs)
 {
-    struct Kept {
-        std::size_t Index;
-        int Repeats;
-    };
-    std::vector<std::pair<RewardElementType, Kept>> kept;
-    std::vector<CustomKeyValuePair> ones;
-    for (CustomKeyValuePair& entry : counts) {
-        const RewardElementType chestType = *FindChest(entry.Key);
-        const auto first = std::ranges::find(kept, chestType, &std::pair<RewardElementType, Kept>::first);
-        if (first == kept.end()) {
-            kept.push_back({chestType, {ones.size(), 0}});
-            ones.push_back(std::move(entry));
-            continue;
-        }
-        ++first->second.Repeats;
-        std::string& count = ones[first->second.Index].Value;
-        if (std::stoi(entry.Value) > std::stoi(count))
-            count = entry.Value;
-    }
-    counts = std::move(ones);
-    for (const auto& [chestType, entry] : kept) {
-        if (entry.Repeats > 0)
-            repairs.Note(fmt::format("dropped {} of the count of {} chests, keeping the largest, {}",
-                                     entry.Repeats == 1 ? "a repeat" : fmt::format("{} repeats", entry.Repeats),
-                                     chestType, counts[entry.Index].Value));
-    }
+    repairs.KeepOneOfEach(
+        counts, [](const CustomKeyValuePair& entry) { return FindChest(entry.Key); },
+        [](const CustomKeyValuePair& entry, const CustomKeyValuePair& kept) {
+            return std::stoi(entry.Value) > std::stoi(kept.Value);
+        },
+        [](const CustomKeyValuePair& kept, const std::vector<CustomKeyValuePair>& dropped) {
+            return fmt::format("dropped {} of the count of {} chests, keeping the largest, {}",
+                               RecordRepairs::Repeats(dropped.size()), *FindChest(kept.Key), kept.Value);
+        });
 }
 
-/// The game sets the date only when an unlock starts, to no further ahead than the longest unlock of the table.
+/// The game sets the date only when an unlock starts, to no further ahead than the longest unlock of the table. A chest
+/// that was unlocking at a date that cannot be is due at once.
 void MendUnlockFinishDate(std::int64_t& ticks, const ShopServerDataContainer& shop, RecordRepairs& repairs)
 {
     int longest = 0;
     for (const ChestsRewardData& chest : shop.ChestsGroupData.RewardElementData)
         longest = std::max(longest, chest.UnlockingMinuets);
-    const DateTime now = DateTime::Now();
-    // A chest that was unlocking then is due at once.
-    if (ticks < 0) {
-        repairs.Note(fmt::format("the unlock finish date, {} ticks, became now", ticks));
-        ticks = now.Ticks();
-    } else if (const std::int64_t latest = (now + std::chrono::minutes(longest)).Ticks(); ticks > latest) {
-        repairs.Note(fmt::format("the unlock finish date, {} ticks, became {} minutes from now", ticks, longest));
-        ticks = latest;
-    }
+    repairs.MendDate(ticks, std::chrono::minutes(longest), "unlock finish date");
 }
 
 void Validate(RewardResourcesDataSaveFormat& saved, const ShopServerDataContainer& shop, RecordRepairs& repairs)
 {
     if (Currency& tickets = saved.InvasionTickets; tickets < 0 || tickets > LargestCount) {
         const Currency mended = tickets < 0 ? 0 : LargestCount;
-        repairs.Note(fmt::format("the tickets {:.60} became {}", tickets.ToString(), mended));
+        repairs.Note(fmt::format("the tickets {} became {}", ShortenText(tickets.ToString(), 60), mended));
         tickets = mended;
     }
     repairs.DropEach(saved.ClaimedDailyDeals, [&](const CustomKeyValuePair& entry) -> std::string {
-        return FindChest(entry.Key) ? "" : fmt::format("the count of {:.60}, which is no chest", entry.Key);
+        return FindChest(entry.Key) ? ""
+                                    : fmt::format("the count of {}, which is no chest", ShortenText(entry.Key, 60));
     });
     for (CustomKeyValuePair& entry : saved.ClaimedDailyDeals)
         MendCount(entry, repairs);

@@ -26,12 +26,12 @@ std::string FindDealFault(const CustomKeyValuePair& deal, const std::vector<Rewa
     try {
         elementType = StringEnumParserBridge::ParseRewardUnitType(deal.Key);
     } catch (const FormatError&) {
-        return fmt::format("the deal {:.60}, which the game does not know", deal.Key);
+        return fmt::format("the deal {}, which the game does not know", ShortenText(deal.Key, 60));
     }
     try {
         ParseFlag(deal.Value);
     } catch (const FormatError&) {
-        return fmt::format("the deal {}, claimed \"{:.60}\"", deal.Key, deal.Value);
+        return fmt::format("the deal {}, claimed \"{}\"", deal.Key, ShortenText(deal.Value, 60));
     }
     if (std::ranges::count(offered, elementType) == 0)
         return fmt::format("the deal {}, which the shop does not offer", deal.Key);
@@ -42,36 +42,21 @@ std::string FindDealFault(const CustomKeyValuePair& deal, const std::vector<Rewa
 /// so that nothing is granted twice.
 void KeepOneOfEachDeal(std::vector<CustomKeyValuePair>& deals, RecordRepairs& repairs)
 {
-    struct Kept {
-        std::size_t Index;
-        int Repeats;
-    };
-    std::vector<std::pair<std::string, Kept>> kept;
-    std::vector<CustomKeyValuePair> ones;
-    for (CustomKeyValuePair& deal : deals) {
-        const auto first = std::ranges::find(kept, deal.Key, &std::pair<std::string, Kept>::first);
-        if (first == kept.end()) {
-            kept.push_back({deal.Key, {ones.size(), 0}});
-            ones.push_back(std::move(deal));
-            continue;
-        }
-        ++first->second.Repeats;
-        if (ParseFlag(deal.Value))
-            ones[first->second.Index].Value = deal.Value;
-    }
-    deals = std::move(ones);
-    for (const auto& [key, entry] : kept) {
-        if (entry.Repeats > 0)
-            repairs.Note(fmt::format("dropped {} of the deal {}{}",
-                                     entry.Repeats == 1 ? "a repeat" : fmt::format("{} repeats", entry.Repeats), key,
-                                     ParseFlag(deals[entry.Index].Value) ? ", which counts as claimed" : ""));
-    }
+    repairs.KeepOneOfEach(
+        deals, &CustomKeyValuePair::Key,
+        [](const CustomKeyValuePair& deal, const CustomKeyValuePair& kept) {
+            return ParseFlag(deal.Value) && !ParseFlag(kept.Value);
+        },
+        [](const CustomKeyValuePair& kept, const std::vector<CustomKeyValuePair>& dropped) {
+            return fmt::format("dropped {} of the deal {}{}", RecordRepairs::Repeats(dropped.size()), kept.Key,
+                               ParseFlag(kept.Value) ? ", which counts as claimed" : "");
+        });
 }
 
 void CheckDeals(ShopDataSaveFormat& record, const ShopServerDataContainer& table, RecordRepairs& repairs)
 {
-    // The reader cuts a list that long, and a claimed copy of a deal may have been among what it cut.
-    const bool isCut = std::ssize(record.ClaimedDailyDeals) >= ForgivenListLength;
+    // A claimed copy of a deal may have been among what the reader cut.
+    const bool isCut = repairs.IsCut("ClaimedDailyDeals");
     const std::vector<RewardElementType> offered = GetDealElements(table);
     repairs.DropEach(record.ClaimedDailyDeals,
                      [&](const CustomKeyValuePair& deal) { return FindDealFault(deal, offered); });
@@ -81,16 +66,16 @@ void CheckDeals(ShopDataSaveFormat& record, const ShopServerDataContainer& table
         for (CustomKeyValuePair& deal : record.ClaimedDailyDeals)
             deal.Value = FlagText(true);
     }
-    // The game sets it to the time of each reset, from a clock that reads no earlier than 1970, and reads only its
-    // day, so a day ahead of today cannot be either. A time that cannot be is taken for a reset made now, so that the
-    // deals that were claimed stay claimed until tomorrow.
-    const DateTime now = DateTime::Now();
-    if (const std::int64_t ticks = record.LastResetTimeTicks; ticks < DateTime::FromCalendar(1970, 1, 1).Ticks() ||
-                                                              ticks > DateTime::MaxTicks ||
-                                                              DateTime::FromTicks(ticks).Date() > now.Date()) {
-        repairs.Note(fmt::format("the time of the last reset, {} ticks, became now", ticks));
-        record.LastResetTimeTicks = now.Ticks();
+    // The game sets it to now at each reset, and reads only its day. A deal is claimed only after a reset, so a claimed
+    // deal beside no reset at all, as where the time did not read, is taken for one of a reset made now: the deals that
+    // were claimed stay claimed until tomorrow.
+    const bool isAnyClaimed = std::ranges::any_of(record.ClaimedDailyDeals,
+                                                  [](const CustomKeyValuePair& deal) { return ParseFlag(deal.Value); });
+    if (record.LastResetTimeTicks == 0 && isAnyClaimed) {
+        repairs.Note("the time of the last reset, 0 ticks, became now");
+        record.LastResetTimeTicks = DateTime::Now().Ticks();
     }
+    repairs.MendDate(record.LastResetTimeTicks, {}, "time of the last reset");
 }
 
 DateTime GetNextMidnight()

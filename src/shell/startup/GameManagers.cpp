@@ -1,5 +1,7 @@
 #include "shell/startup/GameManagers.h"
 
+#include "battle/resources/BattleResourcesDataManager.h"
+
 #include "battle/sound_tables/CustomSoundManager.h"
 #include "battle/types/BattleTypeUtil.h"
 #include "core/rewards/StringEnumParserBridge.h"
@@ -50,7 +52,7 @@ GameManagers::GameManagers(const GameScene& scene, const AuthoredTables& tables,
       Units(scene.WarriorPool, scene.Sound, EnemyBattle, tables.WarriorVisuals),
       BattleProcess(Store),
       PlayerBattle(scene.Sound, Popups, Balances, Store, EnemyBattle, BattleProcess, Progress, tables.Warriors,
-                   scene.Hud.CollectableAnimationUiFactory()),
+                   scene.Hud.CollectableAnimationUiFactory(), BattleResourcesDataManager::ReadHeldCultures),
       BattleResources(Store, scene.Sound, Popups, Currencies, PlayerBattle, EnemyBattle, tables.Warriors,
                       tables.WarriorVisuals, tables.Cultures, Tutorials, TutorialStep),
       UnitGeneration(Units, BattleResources, tables.Warriors, Boosters),

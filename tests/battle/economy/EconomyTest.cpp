@@ -49,7 +49,8 @@ EconomyTest::Game::Game(EconomyTest& test)
     : Currencies(Balances, test._popups, test._sounds),
       Tutorials(test._sounds, test._popups, TutorialData, StepController, false),
       Progress(Store, test._sounds, test._levels), Enemy(Store, test._boosters),
-      Player(test._sounds, test._popups, Balances, Store, Enemy, Process, Progress, test._warriors, test._collectables),
+      Player(test._sounds, test._popups, Balances, Store, Enemy, Process, Progress, test._warriors, test._collectables,
+             BattleResourcesDataManager::ReadHeldCultures),
       Resources(Store, test._sounds, test._popups, Currencies, Player, Enemy, test._warriors, test._warriorVisuals,
                 test._cultures, Tutorials, StepController)
 {

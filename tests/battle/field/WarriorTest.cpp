@@ -1,6 +1,7 @@
 #include "battle/economy/EconomyTest.h"
 #include "battle/fields/Battlefield.h"
 #include "battle/warriors/WarriorGeneratorManager.h"
+#include "core/utils/StringExtensions.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
@@ -213,6 +214,44 @@ TEST_F(WarriorTest, AStandingCastleShowsSomeOfItsBarBesideTheHeartAndAFallenOneN
     }
     castle.TakeDamage(1);
     EXPECT_LE(shown(), 0);
+}
+
+TEST_F(WarriorTest, AFallenCastleShowsNoHealthUntilTheNextBattleBegins)
+{
+    Castle& castle = Castles().AllieCastle();
+    const Image& fill = *castle.GetNode().Require<Image>("lifeVisual");
+    const Text& health = *castle.GetNode().Require<Text>("lifeAmount");
+    const auto isEmpty = [&] { return health.GetText() == "0" && fill.FillAmount() == 0; };
+    SetCoins(1000);
+    const auto startBattle = [&] {
+        _game->Player.ChangeBattleState(true);
+        Castles().SetCastles(BattleType::Protection);
+    };
+
+    startBattle();
+    castle.TakeDamage(castle.CurrentHealth());
+    EXPECT_TRUE(isEmpty()) << "as it falls";
+    _game->Player.ChangeBattleState(false);
+    EXPECT_TRUE(isEmpty()) << "behind the result";
+    castle.TakeDamage(1);
+    Wait(1);
+    EXPECT_TRUE(isEmpty()) << "under the blows that follow";
+    _game->Resources.UpdateCastleHealth();
+    EXPECT_TRUE(isEmpty()) << "after a purchase for it";
+    const float coming = _game->Resources.DataManager().Data().CastleHealthData.Value;
+    EXPECT_GT(coming, 10);
+
+    startBattle();
+    EXPECT_EQ(health.GetText(), ToCompactString(coming));
+    EXPECT_EQ(fill.FillAmount(), 1);
+    // One that the enemy brings down behind the result of a battle that was given up did not fall in it.
+    _game->Player.ChangeBattleState(false);
+    castle.TakeDamage(castle.CurrentHealth());
+    EXPECT_EQ(health.GetText(), ToCompactString(coming));
+    _game->Resources.UpdateCastleHealth();
+    EXPECT_EQ(health.GetText(), ToCompactString(_game->Resources.DataManager().Data().CastleHealthData.Value));
+    EXPECT_EQ(fill.FillAmount(), 1);
+    EXPECT_THAT(_ends, ElementsAre(false, false));
 }
 
 TEST_F(WarriorTest, PostsComeFromTheCornerAndReturnWithTheirUnits)

@@ -90,7 +90,7 @@ TEST_F(CurrenciesDataManagerTest, AMissingItemOrADebtOrAnyOtherFaultCostsOnlyIts
         {R"({"ProgressType":1,"Currency":"9","CurrencyEarned":"1E999999999"},)" + diamonds,
          R"(CurrencyDataItems[0].CurrencyEarned "1E999999999" became its default)", 9, 4},
         {coins + "," + diamonds + R"(,{"ProgressType":1,"Currency":"300"},{"ProgressType":1,"Currency":"5"})",
-         "dropped a second SoftCurrency balance, 9; dropped a second SoftCurrency balance, 5", 300, 4},
+         "dropped 2 more SoftCurrency balances, 9, 5", 300, 4},
         {coins + "," + diamonds + huge,
          "dropped the 99999 entries of CurrencyDataItems that repeat earlier ones; dropped CurrencyDataItems[2]", 9, 4},
     };

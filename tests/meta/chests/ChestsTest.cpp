@@ -120,10 +120,15 @@ TEST_F(ChestsTest, AChestThatLandsInTheEmptyPopupCanBeChosen)
 
 TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
 {
+    using namespace std::chrono_literals;
     const auto ticks = [](TimeSpan fromNow) { return std::to_string((DateTime::Now() + fromNow).Ticks()); };
     int longest = 0;
     for (const ChestsRewardData& chest : _shop.ChestsGroupData.RewardElementData)
         longest = std::max(longest, chest.UnlockingMinuets);
+    const auto longestAndBack = [&](TimeSpan back) { return std::chrono::minutes(longest) + back; };
+    std::string accents;
+    for (int i = 0; i < 40; ++i)
+        accents += "é";
     const std::string due = ticks(std::chrono::hours(1));
     const std::string farAhead = std::to_string(DateTime::FromCalendar(9999, 1, 1).Ticks());
     const std::string owned =
@@ -179,6 +184,9 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
          "the SilverChest in the slot, both unlocking and unlocked, goes on unlocking"},
         {R"("Value":"False")", R"("Value":"Maybe")", R"("Value":"False")",
          "the SilverChest in the slot, unlocked Maybe, counts as not unlocked"},
+        // A long text is quoted as far as whole characters go: the 60th byte here lies inside the 30th "é".
+        {R"("Value":"False")", fmt::format(R"("Value":"a{}")", accents), R"("Value":"False")",
+         fmt::format("the SilverChest in the slot, unlocked a{}..., counts as not unlocked", accents.substr(0, 58))},
         // A date that does not read makes an unlocking chest due at once; one ahead of any unlock, as far as one goes.
         {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":"soon")", R"("ChestUnlockFinishDate":0)",
          R"(ChestUnlockFinishDate "soon" became 0)"},
@@ -187,6 +195,23 @@ TEST_F(ChestsTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
         {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":)" + farAhead,
          R"("ChestUnlockFinishDate":)" + ticks(std::chrono::minutes(longest)),
          fmt::format("the unlock finish date, {} ticks, became {} minutes from now", farAhead, longest)},
+        // The clock may have stepped back by up to a day since the longest unlock was set.
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":)" + ticks(longestAndBack(5s)),
+         R"("ChestUnlockFinishDate":)" + ticks(longestAndBack(5s)), ""},
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":)" + ticks(longestAndBack(24h)),
+         R"("ChestUnlockFinishDate":)" + ticks(longestAndBack(24h)), ""},
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":)" + ticks(longestAndBack(24h + 1s)),
+         R"("ChestUnlockFinishDate":)" + ticks(std::chrono::minutes(longest)),
+         fmt::format("the unlock finish date, {} ticks, became {} minutes from now", ticks(longestAndBack(24h + 1s)),
+                     longest)},
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":)" + ticks(std::chrono::days(365)),
+         R"("ChestUnlockFinishDate":)" + ticks(std::chrono::minutes(longest)),
+         fmt::format("the unlock finish date, {} ticks, became {} minutes from now", ticks(std::chrono::days(365)),
+                     longest)},
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":7)", R"("ChestUnlockFinishDate":)" + ticks({}),
+         "the unlock finish date, 7 ticks, became now"},
+        // A new player's record holds no date.
+        {R"("ChestUnlockFinishDate":)" + due, R"("ChestUnlockFinishDate":0)", R"("ChestUnlockFinishDate":0)", ""},
     };
     for (const auto& [from, to, mended, changes] : damages) {
         SCOPED_TRACE(to.substr(0, 300));

@@ -172,6 +172,7 @@ TEST_F(ShopManagerTest, AStartOnALaterDayTakesTheDealsFromTheTable)
 
 TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedTwice)
 {
+    using namespace std::chrono_literals;
     // The deals that can be claimed, in the order of the record: a fresh record's would be all three.
     const auto claimable = [this] {
         Open();
@@ -194,6 +195,7 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         return entries;
     };
     SetClock(1, 12);
+    const auto ticksFromNow = [](TimeSpan span) { return std::to_string((DateTime::Now() + span).Ticks()); };
     const std::string now = std::to_string(DateTime::Now().Ticks());
     const std::string laterToday = std::to_string(DateTime::FromCalendar(2026, 1, 1, 23, 59).Ticks());
     const std::string farAhead = std::to_string(DateTime::FromCalendar(9999, 1, 1).Ticks());
@@ -206,6 +208,8 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         /// Every change, in order; none if the record reads as it is.
         std::string Changes;
         std::string Claimable;
+        /// The day of the month on which the deals are renewed: the day after that of the reset.
+        int RenewalDay = 2;
     };
     const Case cases[] = {
         {record(now, takenAndSilver), "", "-+-"},
@@ -231,13 +235,23 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         {record(R"("today")", everyDeal),
          R"(LastResetTimeTicks "today" became 0; the time of the last reset, 0 ticks, became now)", "---"},
         {record(farAhead, everyDeal), fmt::format("the time of the last reset, {} ticks, became now", farAhead), "---"},
+        // The game sets it to now, and the clock may have stepped back by up to a day since.
+        {record(ticksFromNow(5s), takenAndSilver), "", "-+-"},
+        {record(ticksFromNow(24h), takenAndSilver), "", "-+-", 3},
+        {record(ticksFromNow(24h + 1s), takenAndSilver),
+         fmt::format("the time of the last reset, {} ticks, became now", ticksFromNow(24h + 1s)), "-+-"},
+        {record(ticksFromNow(std::chrono::days(365)), takenAndSilver),
+         fmt::format("the time of the last reset, {} ticks, became now", ticksFromNow(std::chrono::days(365))), "-+-"},
+        // A new player's record holds no reset, and so takes the day's deals; claimed deals show that one was made.
+        {record("0", ""), "", "+++"},
+        {record("0", takenAndSilver), "the time of the last reset, 0 ticks, became now", "-+-"},
         // Padded with copies, the list keeps the claimed copy at its end.
         {record(now, silver + "," + repeated(deal("GoldChest", "False")) + taken),
          "dropped the 99999 entries of ClaimedDailyDeals that repeat earlier ones; dropped a repeat of the deal "
          "GoldChest, which counts as claimed",
          "+--"},
     };
-    for (const auto& [text, changes, deals] : cases) {
+    for (const auto& [text, changes, deals, renewalDay] : cases) {
         SCOPED_TRACE(text.substr(0, 300));
         SetClock(1, 12);
         Prefs::DeleteKey("ShopDataManagerDamaged");
@@ -255,9 +269,29 @@ TEST_F(ShopManagerTest, EachFaultCostsOnlyItselfTheMendHoldsAndNothingIsGrantedT
         LoadShop();
         EXPECT_EQ(claimable(), deals);
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty()) << "the mend holds";
-        SetClock(2, 0, 0, 1);
+        SetClock(renewalDay, 0, 0, 1);
         EXPECT_EQ(StoredDeals(), _freshDeals);
     }
+}
+
+// The claimed copies of the deals lie beyond what the reader keeps of a long list, behind entries that do not read.
+TEST_F(ShopManagerTest, AListThatTheReaderCutLeavesNoClaimedDealClaimable)
+{
+    SetClock(1, 12);
+    std::string deals = R"({"Key":"GoldChest","Value":"False"},{"Key":"SilverChest","Value":"False"})";
+    for (int i = 0; i < ForgivenListLength - 2; ++i)
+        deals += fmt::format(",{}", i);
+    deals += R"(,{"Key":"GoldChest","Value":"True"},{"Key":"SilverChest","Value":"True"})"
+             R"(,{"Key":"Game2xSpeed","Value":"False"})";
+    _store.SetDataValue(
+        Key, fmt::format(R"({{"LastResetTimeTicks":{},"ClaimedDailyDeals":[{}]}})", DateTime::Now().Ticks(), deals),
+        true);
+    LoadShop();
+    EXPECT_EQ(_log.TakeWarnings("dropped the 3 entries of ClaimedDailyDeals after the first 1000"), 1);
+    Open();
+    for (const char* deal : {"diamondsDeal", "freeDeal", "bargainDeal"})
+        EXPECT_THAT(Buttons(deal), testing::IsEmpty()) << deal;
+    EXPECT_THAT(StoredDeals(), ElementsAre("GoldChest=True", "SilverChest=True"));
 }
 
 TEST_F(ShopManagerTest, PacksAndOffersGrantWhatTheyShow)
