@@ -448,10 +448,11 @@ std::optional<std::map<std::string, std::string>> ReadStoreTexts(const std::stri
 {
     try {
         std::map<std::string, std::string> texts;
-        const Tree store = Tree::parse(Save::Parse(file).Pref(Save::StoreKey));
-        for (const auto& [name, value] : store.items()) {
-            if (value.is_string())
-                texts[name] = value.get<std::string>();
+        // The game's reader, which refuses to nest as deep as a damaged text may.
+        for (const auto& [name, value] :
+             JsonValue::Parse(Save::Parse(file).Pref(Save::StoreKey), "the store").Members()) {
+            if (value.IsString())
+                texts[name] = value.AsString();
         }
         return texts;
     } catch (const std::exception&) {
