@@ -264,15 +264,15 @@ std::optional<std::map<std::string, std::optional<std::string>>> ReadStore(const
     }
 }
 
-/// What is left whole of a tree whose text ends inside the value at the place: all that comes before that value.
+/// What is left whole of a tree whose text ends inside the value at the place: all that comes before that value,
+/// except the entry of a list that holds it, which does not read whole.
 Json WholeBefore(const Json& node, std::span<const std::string> tokens)
 {
     Json kept = node.is_array() ? Json::array() : Json::object();
     for (const auto& item : node.items()) {
         if (item.key() == tokens.front()) {
-            if (tokens.size() > 1)
-                kept[node.is_array() ? Pointer("/" + item.key()) : Pointer() / item.key()] =
-                    WholeBefore(item.value(), tokens.subspan(1));
+            if (tokens.size() > 1 && node.is_object())
+                kept[item.key()] = WholeBefore(item.value(), tokens.subspan(1));
             break;
         }
         if (node.is_array())
