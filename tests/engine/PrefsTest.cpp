@@ -242,8 +242,8 @@ TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
     Restart();
     EXPECT_EQ(_log.TakeWarnings("The copy of the preferences from the last good start is damaged "
                                 "(prefs.last-good.json: the text breaks off at byte 23 (it ends), and what followed is "
-                                "lost). It is kept aside as prefs.last-good.damaged-1.json before a new copy replaces "
-                                "it, and 2 of its values are salvaged."),
+                                "lost). It is set aside as prefs.last-good.damaged-1.json at the next write, and 2 of "
+                                "its values are salvaged."),
               1);
     EXPECT_TRUE(Prefs::IsLastGoodDamaged());
     EXPECT_EQ(Prefs::GetLastGoodString("coins"), "5");
@@ -270,6 +270,19 @@ TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
     ASSERT_TRUE(Prefs::Flush());
     EXPECT_EQ(_folder.Read("prefs.last-good.json"), "{\"coins\":\"6\"}\n");
     EXPECT_EQ(_folder.Read("prefs.last-good.damaged-2.json"), R"({"coins":"6)");
+
+    // Where the file is written before a good start renews the copy, the damaged copy leaves its place with that
+    // write, as a damaged file does, so that the next start does not read it and name it again.
+    _engine.reset();
+    _folder.Write("prefs.last-good.json", copy);
+    Restart();
+    EXPECT_EQ(_log.TakeWarnings("prefs.last-good.damaged-3.json"), 1);
+    Store("coins", "7");
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(_folder.Read("prefs.last-good.damaged-3.json"), copy);
+    EXPECT_EQ(_folder.Read("prefs.last-good.json"), "");
+    Restart();
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 }
 
 // What lies beyond the bound is not read, and the file is set aside by a second name, not copied.

@@ -2,6 +2,7 @@
 
 #include "core/save/CommonHoldmark.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
 
@@ -169,6 +170,16 @@ DataManager::DataManager(bool isServerData)
     bool isPutTogether = false;
     _data = ReadUserData(_key, !isMaintained, isPutTogether);
     _hadRecordsAtStart = _data.HasRecords();
+    // What is no record's text is dropped at the first write, and the store's text as it was is kept once for all.
+    if (const std::size_t others = _data.NonTextKeys().size(); others > 0 || _data.IsCut()) {
+        CommonHoldmark::NoteDamage();
+        Log::Warning("The store {} holds {}{}, which the next write drops; its text as it was is kept under {}", _key,
+                     others > 0 ? fmt::format("{} members that are no record's text", others) : "",
+                     _data.IsCut() ? fmt::format("{}more members than any store, of which only the first {} are read",
+                                                 others > 0 ? ", and " : "", ForgivenListLength)
+                                   : "",
+                     CommonHoldmark::KeepDamaged(_key, CommonHoldmark::GetString(_key)));
+    }
     // The texts that it was put together from are damaged, and would be read again as they are.
     if (isPutTogether)
         SaveData();
@@ -201,8 +212,6 @@ void DataManager::SetDataValue(const std::string& key, std::string data, bool is
 
 void DataManager::SaveData()
 {
-    for (const std::string& key : _data.NonTextKeys())
-        CommonHoldmark::KeepDamaged(key, _data.GetValue(key));
     _data.CheckNullData();
     CommonHoldmark::SetString(UserDataPrefsName, UserDataJson());
     _onSaveDateTime = DateTime::Now();

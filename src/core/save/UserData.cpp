@@ -15,12 +15,17 @@ UserData::UserData(std::string_view jsonString)
             _nameToValue[std::move(key)] = {std::move(value)};
         return;
     }
-    // A record written as an object rather than as its text is taken as that text, and written as a text again.
-    for (const auto& [key, value] : JsonValue::Parse(jsonString, "UserData").Members()) {
+    // A record written as an object rather than as its text is taken as that text, and written as a text again. What
+    // else the store holds is no record, and as many members as a text can hold are read in linear time.
+    if (const std::optional<std::string> fault = JsonValue::FindFault(jsonString))
+        throw FormatError(fmt::format("UserData: {}", *fault));
+    const JsonValue json = JsonValue::ParseForgiving(jsonString, "UserData");
+    for (const auto& [key, value] : json.Members()) {
         if (!value.IsNull())
             _nameToValue[key] = {value.IsString() ? value.AsString() : value.Dump(),
                                  value.IsString() || value.IsObject()};
     }
+    _isCut = !json.Salvage().Cuts.empty();
 }
 
 UserData UserData::Salvage(std::string_view jsonString, std::string& cutKey, std::string& fault)

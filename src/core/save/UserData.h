@@ -32,6 +32,8 @@ public:
 
     /// The members that were read as something other than a string or an object, and have not been set since.
     std::vector<std::string> NonTextKeys() const;
+    /// Whether its text held more members than any store, of which only the first ForgivenListLength were read.
+    bool IsCut() const { return _isCut; }
     /// Drops those, and the empty ones.
     void CheckNullData();
 
@@ -45,6 +47,7 @@ private:
     };
 
     std::map<std::string, Value> _nameToValue;
+    bool _isCut = false;
 };
 
 } // namespace zembrolt

@@ -650,6 +650,36 @@ JsonValue JsonValue::Parse(std::string_view text, std::string source, JsonOrigin
     }
 }
 
+std::optional<std::string> JsonValue::FindFault(std::string_view text)
+{
+    if (IsNestedTooDeep(text))
+        return fmt::format("nested more than {} deep", MaxDepth);
+    // Reads and builds nothing, and remembers the parser's word for the first fault.
+    struct FaultFinder : nlohmann::json_sax<Json> {
+        bool null() override { return true; }
+        bool boolean(bool /*value*/) override { return true; }
+        bool number_integer(number_integer_t /*value*/) override { return true; }
+        bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+        bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+        bool string(string_t& /*value*/) override { return true; }
+        bool binary(binary_t& /*value*/) override { return true; }
+        bool start_object(std::size_t /*count*/) override { return true; }
+        bool key(string_t& /*key*/) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t /*count*/) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                         const nlohmann::detail::exception& error) override
+        {
+            Fault = fmt::format("{:.200}", error.what());
+            return false;
+        }
+        std::optional<std::string> Fault;
+    } finder;
+    Json::sax_parse(text, &finder);
+    return finder.Fault;
+}
+
 std::optional<std::vector<std::pair<std::string, std::string>>> JsonValue::ParseTexts(std::string_view text)
 {
     std::size_t at = 0;

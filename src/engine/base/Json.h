@@ -63,6 +63,9 @@ public:
     JsonValue();
     JsonValue(nlohmann::ordered_json tree, std::string source, JsonOrigin origin);
     static JsonValue Parse(std::string_view text, std::string source, JsonOrigin origin = JsonOrigin::Data);
+    /// What is wrong with a text as JSON, as Parse would say it, or none for one that Parse reads; in linear time,
+    /// which Parse is not for an object of very many members.
+    static std::optional<std::string> FindFault(std::string_view text);
     /// The members of an object whose values are all texts, such as the preferences file, read many times faster than
     /// Parse reads them. None for any other text, and for escapes of code points, bytes beyond ASCII or faults, all of
     /// which are Parse's to judge.

@@ -178,8 +178,8 @@ PrefsFile::Loaded PrefsFile::Load()
     if (copy.IsDamaged()) {
         loaded.IsLastGoodDamaged = true;
         _mustSetAsideLastGood = true;
-        Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is kept aside as {} "
-                     "before a new copy replaces it, and {} of its values are salvaged.",
+        Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is set aside as {} "
+                     "at the next write, and {} of its values are salvaged.",
                      copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
                      loaded.LastGood->size());
     }
@@ -222,6 +222,13 @@ void PrefsFile::Write(const PrefsValues& values)
     TakeFolder();
     Replace(_folder / FileName, values, _mustSetAside);
     _mustSetAside = false;
+    // What of a damaged copy reads went into what was just written, so it leaves its place as a damaged file does,
+    // rather than be read, and named, again at the next start.
+    if (_mustSetAsideLastGood && Exists(_folder / LastGoodName)) {
+        fs::rename(_folder / LastGoodName, FreeDamagedName("prefs.last-good.damaged"));
+        fsync(_folderDescriptor);
+    }
+    _mustSetAsideLastGood = false;
 }
 
 void PrefsFile::WriteLastGoodCopy(const PrefsValues& values)

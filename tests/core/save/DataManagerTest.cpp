@@ -107,14 +107,27 @@ TEST_F(StoreRecoveryTest, AStoreThatIsDamagedOrEmptyGivesWayToTheLastGoodCopy)
 
 TEST_F(DataManagerTest, ARecordStoredAsAnObjectIsReadAsItsTextAndAnyOtherNoStringIsSetAside)
 {
-    Prefs::SetString("UserData", R"({"A":{"x":1},"B":null,"C":"3","D":[4]})");
+    const std::string text = R"({"A":{"x":1},"B":null,"C":"3","D":[4]})";
+    Prefs::SetString("UserData", text);
     DataManager store;
     EXPECT_EQ(store.GetDataValue("A"), R"({"x":1})");
     EXPECT_EQ(store.GetDataValue("D"), "[4]");
+    EXPECT_EQ(_log.TakeWarnings("The store UserData holds 1 members that are no record's text, which the next write "
+                                "drops; its text as it was is kept under UserDataDamaged"),
+              1);
     store.SaveData();
     EXPECT_EQ(Prefs::GetString("UserData"), R"({"A":"{\"x\":1}","C":"3"})");
-    EXPECT_EQ(Prefs::GetString("DDamaged"), "[4]");
-    EXPECT_FALSE(Prefs::HasKey("ADamaged"));
+    EXPECT_EQ(Prefs::GetString("UserDataDamaged"), text);
+
+    // However many there are, they cost one reading of the text and one text kept aside.
+    std::string many = R"({"C":"3")";
+    for (int member = 0; member < 100'000; ++member)
+        many += fmt::format(R"(,"N{}":{})", member, member);
+    Prefs::SetString("UserData", many + "}");
+    Prefs::DeleteKey("UserDataDamaged");
+    EXPECT_EQ(DataManager().GetDataValue("C"), "3");
+    EXPECT_EQ(_log.TakeWarnings("999 members that are no record's text, and more members than any store"), 1);
+    EXPECT_EQ(Prefs::GetString("UserDataDamaged").size(), CommonHoldmark::LongestKeptText);
 }
 
 // The loading screen looks at the store before its manager is made, which reads it afresh if it has changed since.

@@ -204,16 +204,14 @@ TEST_F(LastGoodCopyTest, WhereBothCopiesAreDamagedEachRecordThatReadsWholeInEith
         EXPECT_EQ(records.at("C"), R"({"Coins":1,"Bars":[]})");
         EXPECT_EQ(records.at("D"), "");
         EXPECT_THAT(records.at("E"), testing::StartsWith(R"({"Coins":7)"));
-        // The damaged copy is named until a start that finds nothing else amiss replaces it.
-        EXPECT_EQ(_log.TakeWarnings("The copy of the preferences from the last good start is damaged"),
-                  start < 2 ? 1 : 0);
         if (start == 0) {
+            EXPECT_EQ(_log.TakeWarnings("The copy of the preferences from the last good start is damaged"), 1);
             EXPECT_EQ(_log.TakeWarnings("The preferences are damaged"), 1);
             EXPECT_EQ(_log.TakeWarnings("The store UserData was damaged"), 1);
         }
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
     }
-    // The second start renewed the copy with all of that, and both damaged texts were kept aside first.
+    // The first start's write set both damaged files aside, and the second, finding nothing amiss, made a new copy.
     EXPECT_EQ(CopiedRecord("A"), R"({"Coins":2})");
     EXPECT_EQ(CopiedRecord("C"), R"({"Coins":1,"Bars":[]})");
     std::size_t keptAside = 0;
