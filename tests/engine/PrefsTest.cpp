@@ -223,7 +223,6 @@ TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTakesTheRestFromTheLastGoodCopy)
             EXPECT_EQ(Prefs::GetDamagedString(key), found == damaged.end() ? "" : found->second) << key;
         }
         EXPECT_EQ(_log.TakeWarnings(warning), 1);
-        EXPECT_FALSE(Prefs::IsLastGoodDamaged());
         ASSERT_TRUE(Prefs::Flush());
         EXPECT_EQ(_folder.Read("prefs.damaged-1.json"), damage);
     }
@@ -245,7 +244,6 @@ TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
                                 "lost). It is set aside as prefs.last-good.damaged-1.json at the next write, and 2 of "
                                 "its values are salvaged."),
               1);
-    EXPECT_TRUE(Prefs::IsLastGoodDamaged());
     EXPECT_EQ(Prefs::GetLastGoodString("coins"), "5");
     EXPECT_EQ(Prefs::GetLastGoodString("gems"), "31");
     EXPECT_EQ(Prefs::GetString("coins"), "6");
@@ -257,7 +255,6 @@ TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
     ASSERT_TRUE(Prefs::Flush());
     EXPECT_EQ(_folder.Read("prefs.last-good.damaged-1.json"), copy);
     Restart();
-    EXPECT_FALSE(Prefs::IsLastGoodDamaged());
     EXPECT_EQ(Prefs::GetLastGoodString("coins"), "6");
     EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 

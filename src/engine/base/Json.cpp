@@ -680,88 +680,13 @@ std::optional<std::string> JsonValue::FindFault(std::string_view text)
     return finder.Fault;
 }
 
-std::optional<std::vector<std::pair<std::string, std::string>>> JsonValue::ParseTexts(std::string_view text)
-{
-    std::size_t at = 0;
-    const auto skipSpace = [&] {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-            ++at;
-    };
-    const auto take = [&](char expected) {
-        skipSpace();
-        if (at == text.size() || text[at] != expected)
-            return false;
-        ++at;
-        return true;
-    };
-    const auto takeText = [&](std::string& value) {
-        if (!take('"'))
-            return false;
-        for (; at < text.size(); ++at) {
-            const std::size_t run = at;
-            while (at < text.size() && IsPlainAscii(text[at]))
-                ++at;
-            value.append(text, run, at - run);
-            if (at == text.size())
-                return false;
-            if (text[at] == '"') {
-                ++at;
-                return true;
-            }
-            if (text[at] != '\\' || ++at == text.size())
-                return false;
-            switch (text[at]) {
-            case '"':
-            case '\\':
-            case '/':
-                value += text[at];
-                break;
-            case 'b':
-                value += '\b';
-                break;
-            case 'f':
-                value += '\f';
-                break;
-            case 'n':
-                value += '\n';
-                break;
-            case 'r':
-                value += '\r';
-                break;
-            case 't':
-                value += '\t';
-                break;
-            default:
-                return false;
-            }
-        }
-        return false;
-    };
-
-    std::vector<std::pair<std::string, std::string>> members;
-    if (!take('{'))
-        return std::nullopt;
-    if (!take('}')) {
-        do {
-            auto& [key, value] = members.emplace_back();
-            if (!takeText(key) || !take(':') || !takeText(value))
-                return std::nullopt;
-        } while (take(','));
-        if (!take('}'))
-            return std::nullopt;
-    }
-    skipSpace();
-    if (at != text.size())
-        return std::nullopt;
-    return members;
-}
-
 namespace {
 
-/// Reads the texts of SalvageTexts one character at a time.
+/// Reads an object of texts one character at a time, for ParseTexts and SalvageTexts. `isPlainOnly` leaves an escape of
+/// a code point and a byte beyond ASCII to the parser, as a fault.
 class TextsSalvager {
 public:
-    explicit TextsSalvager(std::string_view text) : _text(text) {}
+    TextsSalvager(std::string_view text, bool isPlainOnly) : _text(text), _isPlainOnly(isPlainOnly) {}
 
     SalvagedTexts Read()
     {
@@ -888,8 +813,8 @@ private:
             _at += 2;
             return true;
         }
-        if (character != 'u') {
-            _fault = "a wrong escape";
+        if (character != 'u' || _isPlainOnly) {
+            _fault = character == 'u' ? "an escape of a code point" : "a wrong escape";
             return false;
         }
         const std::optional<unsigned> code = Hex(_at + 2);
@@ -971,6 +896,10 @@ private:
                 if (!ReadEscape(value))
                     return false;
             } else if (static_cast<unsigned char>(character) >= 0x80) {
+                if (_isPlainOnly) {
+                    _fault = "a byte beyond ASCII";
+                    return false;
+                }
                 if (!ReadUtf8(value))
                     return false;
             } else {
@@ -983,6 +912,7 @@ private:
     }
 
     std::string_view _text;
+    bool _isPlainOnly;
     std::size_t _at = 0;
     bool _isClosed = false;
     /// Empty where the text ends.
@@ -991,9 +921,17 @@ private:
 
 } // namespace
 
+std::optional<std::vector<std::pair<std::string, std::string>>> JsonValue::ParseTexts(std::string_view text)
+{
+    SalvagedTexts texts = TextsSalvager(text, true).Read();
+    if (!texts.Fault.empty())
+        return std::nullopt;
+    return std::move(texts.Whole);
+}
+
 SalvagedTexts JsonValue::SalvageTexts(std::string_view text)
 {
-    return TextsSalvager(text).Read();
+    return TextsSalvager(text, false).Read();
 }
 
 JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source)

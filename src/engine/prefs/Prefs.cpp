@@ -21,7 +21,6 @@ struct PrefsState {
     PrefsValues Values;
     PrefsValues Submitted;
     PrefsValues LastGood;
-    bool IsLastGoodDamaged = false;
     /// What a damaged file held at the start.
     PrefsValues Damaged;
     /// What the file held at the start, while it may still become the last good copy.
@@ -77,11 +76,6 @@ std::string Prefs::GetLastGoodString(std::string_view key)
     return found == lastGood.end() ? std::string() : found->second;
 }
 
-bool Prefs::IsLastGoodDamaged()
-{
-    return Process::Local<PrefsState>().IsLastGoodDamaged;
-}
-
 std::string Prefs::GetDamagedString(std::string_view key)
 {
     const PrefsValues& damaged = Process::Local<PrefsState>().Damaged;
@@ -118,7 +112,6 @@ void Prefs::Open(const std::filesystem::path& folder)
     PrefsFile::Loaded loaded = file->Load();
     state.Values = state.Submitted = loaded.Values;
     state.LastGood = loaded.LastGood.value_or(PrefsValues());
-    state.IsLastGoodDamaged = loaded.IsLastGoodDamaged;
     state.Damaged = std::move(loaded.Damaged);
     if (loaded.CanRenewLastGoodCopy)
         state.LastGoodCandidate = loaded.Values;

@@ -22,9 +22,6 @@ public:
     /// such copy. Of a damaged copy, what salvages: the values that read whole, and the one that its break cuts, as
     /// far as it goes.
     static std::string GetLastGoodString(std::string_view key);
-    /// Whether there is a copy from the last good start that did not read whole, so that GetLastGoodString gives what
-    /// salvages of it. A start that had to fall back on such a copy is not clean.
-    static bool IsLastGoodDamaged();
     /// What the file held under the key at this start, if it was damaged: the value where it read whole, else as
     /// far as it went before the break. Empty when the file read, or for a key that it lacked. GetString gives, for a
     /// damaged file, the value where it read whole, else the last good copy's, else this.

@@ -176,7 +176,6 @@ PrefsFile::Loaded PrefsFile::Load()
     if (copy.Exists)
         loaded.LastGood = copy.Salvaged();
     if (copy.IsDamaged()) {
-        loaded.IsLastGoodDamaged = true;
         _mustSetAsideLastGood = true;
         Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is set aside as {} "
                      "at the next write, and {} of its values are salvaged.",

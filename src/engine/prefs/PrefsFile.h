@@ -14,7 +14,7 @@ using PrefsValues = std::map<std::string, std::string, std::less<>>;
 ///     prefs.json              the present state
 ///     prefs.last-good.json    what it held at the last start at which the game could read all of it
 ///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
-///     prefs.last-good.damaged-N.json  each copy that could not be read, kept before a new copy replaces it
+///     prefs.last-good.damaged-N.json  each copy that could not be read, set aside at the next write
 ///
 /// A file is read up to MaxFileSize, far above what the game writes; a longer one is damaged. One thread at a time
 /// may use it.
@@ -30,8 +30,6 @@ public:
         bool NeedsWrite = false;
         /// What the last good copy holds, if there is one; of a damaged one, what salvages.
         std::optional<PrefsValues> LastGood;
-        /// Whether there is a last good copy that did not read whole.
-        bool IsLastGoodDamaged = false;
         /// What a damaged present file holds, whole or cut; empty if it read.
         PrefsValues Damaged;
         /// Whether the present file was read, and differs from that copy or the copy is damaged.
