@@ -293,24 +293,42 @@ TEST(ForgivingRecords, MembersThatThisVersionDoesNotKnowAreDroppedWithOneWord)
     }
 }
 
-// What a record always writes and its text leaves out is noted, outermost first; null is not left out.
-TEST(ForgivingRecords, EachFieldThatTheTextLeavesOutIsNotedAsAPointer)
+// What a record always writes and its text leaves out is noted, outermost first, and so is each member that is there
+// but damaged, with its phrase; null is damage, not left out, except where the field may be none.
+TEST(ForgivingRecords, EachFieldThatTheTextLeavesOutOrDamagesIsNotedAsAPointer)
 {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"Name":"a","Planks":[],"Ticks":1,"IsDry":true})", ""},
-        {R"({"Name":null,"Planks":null,"Ticks":null,"IsDry":null})", ""},
-        {R"({"Name":"a"})", "/Planks /Ticks /IsDry"},
-        {R"({"Planks":[{"Kind":1,"Length":2},{"Kind":0}],"IsDry":true})",
-         "/Name /Ticks /Planks/0/Knots /Planks/1/Length /Planks/1/Knots"},
-        // An entry without its kind is dropped whole, and nothing within it is missing.
-        {R"({"Name":"a","Planks":[{"Length":2},{"Kind":0,"Length":2,"Knots":1,"Grain":[{}]}]})", "/Ticks /IsDry"},
-        {R"({"Name":"a","Planks":[{"Kind":"Spades"},{"Kind":1,"Knots":"many"}],"Ticks":1,"IsDry":true})",
-         "/Planks/1/Length"},
+    struct Case {
+        std::string_view Text;
+        std::string_view Missing;
+        std::string_view Damaged;
     };
-    for (const auto& [text, missing] : cases) {
+    const Case cases[] = {
+        {R"({"Name":"a","Planks":[],"Ticks":1,"IsDry":true})", "", ""},
+        {R"({"Name":null,"Planks":null,"Ticks":null,"IsDry":null})", "", "/Name /Planks /Ticks /IsDry"},
+        {R"({"Name":"a"})", "/Planks /Ticks /IsDry", ""},
+        {R"({"Planks":[{"Kind":1,"Length":2},{"Kind":0}],"IsDry":true})",
+         "/Name /Ticks /Planks/0/Knots /Planks/1/Length /Planks/1/Knots", ""},
+        // An entry without its kind is dropped whole, and nothing within it is missing or damaged.
+        {R"({"Name":"a","Planks":[{"Length":2},{"Kind":0,"Length":2,"Knots":1,"Grain":[{}]}]})", "/Ticks /IsDry", ""},
+        {R"({"Name":"a","Planks":[{"Length":"x","Kind":"Spades"},{"Kind":1,"Knots":"many"}],"Ticks":1,"IsDry":true})",
+         "/Planks/1/Length", "/Planks/1/Knots"},
+        {R"({"Name":7,"Planks":{},"Ticks":"NaN","IsDry":[],"Suit":1})", "", "/Name /Planks /Ticks /IsDry"},
+        {R"({"Name":"a","Planks":[{"Kind":0,"Length":1e308,"Knots":null}],"Ticks":1.5,"IsDry":true})", "",
+         "/Planks/0/Length /Ticks"},
+    };
+    for (const auto& [text, missing, damaged] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(Joined(ReadPile(text).Salvage.Missing), missing);
+        const JsonSalvage salvage = ReadPile(text).Salvage;
+        EXPECT_EQ(Joined(salvage.Missing), missing);
+        std::vector<std::string> pointers;
+        for (const auto& [pointer, mend] : salvage.Damaged) {
+            pointers.push_back(pointer);
+            EXPECT_THAT(salvage.Mends.at(mend), testing::HasSubstr(" became ")) << pointer;
+        }
+        EXPECT_EQ(Joined(pointers), damaged);
     }
+    EXPECT_EQ(ReadPile(R"({"Name":null,"Ticks":"x"})").Salvage.Mends,
+              (std::vector<std::string>{"Name null became \"\"", "Ticks \"x\" became 0"}));
     JsonSalvage strict;
     EXPECT_TRUE(JsonValue::Parse(R"({"Name":"a"})", "strict").Salvage().Missing.empty());
 }
@@ -331,38 +349,6 @@ TEST(ForgivingRecords, ARecordThatHoldsNoMemberThatThisVersionKnowsDoesNotRead)
     EXPECT_EQ(ReadPile(R"({"Name":null})").Record, R"({"Name":"","Planks":[],"Ticks":0,"IsDry":false})");
     EXPECT_EQ(ReadPile(R"({"Planks":[{}],"IsDry":true})").Salvage.Mends,
               std::vector<std::string>{"dropped Planks[0] {}, which does not read"});
-}
-
-// What the text left out is taken from the same record of a good copy, where the place is the same.
-TEST(ForgivingRecords, WhatIsMissingIsFilledFromAGoodCopyAtTheSamePlace)
-{
-    const std::string text = R"({"Name":"a","Planks":[{"Kind":1},{"Kind":0,"Length":3}],"Ticks":5)";
-    struct Case {
-        std::string_view Donor;
-        std::string_view Filled;
-        std::string_view Record;
-    };
-    const Case cases[] = {
-        {R"({"Name":"b","Planks":[{"Kind":1,"Length":7,"Knots":2},{"Kind":1,"Length":8}],"Ticks":9,"IsDry":true})",
-         "/Ticks /IsDry /Planks/0/Length /Planks/0/Knots",
-         R"({"Name":"a","Planks":[{"Kind":1,"Length":7,"Knots":2},{"Kind":0,"Length":3,"Knots":null}],"Ticks":9,)"
-         R"("IsDry":true})"},
-        {R"({"Name":"b","Planks":[{"Kind":0,"Length":7}],"IsDry":false,"Ticks":8)", "/IsDry",
-         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null},{"Kind":0,"Length":3,"Knots":null}],"Ticks":0,)"
-         R"("IsDry":false})"},
-        {"[", "",
-         R"({"Name":"a","Planks":[{"Kind":1,"Length":1,"Knots":null},{"Kind":0,"Length":3,"Knots":null}],)"
-         R"("Ticks":0,"IsDry":false})"},
-    };
-    for (const auto& [donor, filled, record] : cases) {
-        SCOPED_TRACE(donor);
-        const JsonValue json = JsonValue::ParseForgiving(text, "pile");
-        json.As<Pile>();
-        std::vector<std::string> pointers;
-        const std::string mended = json.FillMissing(donor, pointers);
-        EXPECT_EQ(Joined(pointers), filled);
-        EXPECT_EQ(ToJson(FromJson<Pile>(mended, "mended")), record);
-    }
 }
 
 } // namespace

@@ -8,20 +8,20 @@ void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs, const 
 {
     constexpr double Most = std::numeric_limits<double>::max();
     const int top = table.MaxLevel();
-    repairs.Clamp(record.Level, 0, top == 0 ? std::numeric_limits<int>::max() : top, "the level");
-    repairs.Clamp(record.MaxProgress, 0.0, Most, "the experience of the level");
+    repairs.Clamp(record.Level, 0, top == 0 ? std::numeric_limits<int>::max() : top, "the level", "/Level");
+    repairs.Clamp(record.MaxProgress, 0.0, Most, "the experience of the level", "/MaxProgress");
     if (top == 0) {
-        repairs.Clamp(record.CurrentProgress, 0.0, Most, "the experience in the bar");
-        repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
+        repairs.Clamp(record.CurrentProgress, 0.0, Most, "the experience in the bar", "/CurrentProgress");
+        repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience", "/ArchiveProgress");
         return;
     }
     // A bar fuller than the table's, as from another table, levels up at the next gain all the same.
     const double bar = table.GetData(std::min(record.Level, top - 1)).XpForLevel;
-    repairs.Clamp(record.CurrentProgress, 0.0, bar, "the experience in the bar");
+    repairs.Clamp(record.CurrentProgress, 0.0, bar, "the experience in the bar", "/CurrentProgress");
     if (record.Level < top) {
         // Experience waits below the top only while the level-ups of a gain are on their way, so that a save
         // seldom holds any. More than a level's worth would pay level after level of diamonds.
-        repairs.Clamp(record.ArchiveProgress, 0.0, bar, "the pending experience");
+        repairs.Clamp(record.ArchiveProgress, 0.0, bar, "the pending experience", "/ArchiveProgress");
         return;
     }
     // The top keeps the last level's bar, and what waits there pays nothing.
@@ -29,7 +29,7 @@ void Validate(UserProgressDataSaveFormat& record, RecordRepairs& repairs, const 
         repairs.Note(fmt::format("the experience of the top level {} became {}", record.MaxProgress, bar));
         record.MaxProgress = bar;
     }
-    repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience");
+    repairs.Clamp(record.ArchiveProgress, 0.0, Most, "the pending experience", "/ArchiveProgress");
 }
 
 } // namespace

@@ -101,7 +101,7 @@ private:
 /// universe, is kept, even if not the same step, as after a retuning or where the player's culture is what was lost.
 /// Any other becomes one step of the player's table: the step that its value shows, or else its price, or else the
 /// culture's first.
-void MendPair(CustomKeyValuePair& pair, std::span<const PairSteps> tables, std::string_view name,
+void MendPair(CustomKeyValuePair& pair, std::span<const PairSteps> tables, std::string_view name, const char* pointer,
               RecordRepairs& repairs)
 {
     const std::optional<float> value = ReadFigure(pair.Key);
@@ -114,7 +114,8 @@ void MendPair(CustomKeyValuePair& pair, std::span<const PairSteps> tables, std::
     const auto byCost = cost && *cost >= 0 ? steps.Reaching(&UpgradableValue::NextCost, *cost) : std::nullopt;
     const UpgradableValue mended = byValue.value_or(byCost.value_or(steps.Start()));
     repairs.Note(fmt::format("the {} \"{}\" at the price \"{}\" became {} at {}", name, ShortenText(pair.Key, 20),
-                             ShortenText(pair.Value, 20), mended.Value, mended.NextCost));
+                             ShortenText(pair.Value, 20), mended.Value, mended.NextCost),
+                 pointer);
     pair = {fmt::to_string(mended.Value), fmt::to_string(mended.NextCost)};
 }
 
@@ -327,7 +328,8 @@ void MendWarriors(std::vector<WarriorResourceData>& records, const BattlefieldWa
 {
     for (WarriorResourceData& record : records)
         repairs.Clamp(record.UpgradingStageData.UpgradingStage, 0, UpgradingStageData::UpgradingMaxStagesCount,
-                      fmt::format("the stage of {}", NameOf(KeyOf(record))));
+                      fmt::format("the stage of {}", NameOf(KeyOf(record))),
+                      RecordPlace("/WarriorResourcesData", record, "/UpgradingStageData/UpgradingStage"));
     DropDuplicates(records, repairs);
     std::set<WarriorKey> held;
     for (const WarriorResourceData& record : records)
@@ -398,8 +400,8 @@ void MendEnergyAndCastle(BattleResourcesDataSaveFormat& saved, const IPlayerBatt
         rates.emplace_back(entry.EnergyPerSecond, row.EnergyUpgradeData.UpgradePoint, universe, true);
         castles.emplace_back(entry.CastleHealth, row.CastleUpgradeData.UpgradePoint, universe, false);
     }
-    MendPair(saved.EnergyPerSecondData, rates, "energy rate", repairs);
-    MendPair(saved.CastleHealthData, castles, "castle health", repairs);
+    MendPair(saved.EnergyPerSecondData, rates, "energy rate", "/EnergyPerSecondData", repairs);
+    MendPair(saved.CastleHealthData, castles, "castle health", "/CastleHealthData", repairs);
 }
 
 } // namespace

@@ -16,16 +16,19 @@ void ValidateBattleProcess(BattleProcessDataSaveFormat& record, RecordRepairs& r
 {
     // The last ticks of a countdown can take the allowance a little below 0; further down it is used up.
     if (!(record.Game2XXSpeedSec >= -1)) {
-        repairs.Note(fmt::format("the double-speed allowance {} s became 0", record.Game2XXSpeedSec));
+        repairs.Note(fmt::format("the double-speed allowance {} s became 0", record.Game2XXSpeedSec),
+                     "/Game2XXSpeedSec");
         record.Game2XXSpeedSec = 0;
     }
     if (record.Game2XXSpeedSec > MostAllowanceSeconds) {
         repairs.Note(
-            fmt::format("the double-speed allowance {} s became {} s", record.Game2XXSpeedSec, MostAllowanceSeconds));
+            fmt::format("the double-speed allowance {} s became {} s", record.Game2XXSpeedSec, MostAllowanceSeconds),
+            "/Game2XXSpeedSec");
         record.Game2XXSpeedSec = MostAllowanceSeconds;
     }
     // A finish date that cannot be has passed, or comes as late as premium can.
-    repairs.MendDate(record.PremiumFeatureFinishDate, LongestPremiumAhead, "premium finish date");
+    repairs.MendDate(record.PremiumFeatureFinishDate, LongestPremiumAhead, "premium finish date",
+                     "/PremiumFeatureFinishDate");
 }
 
 } // namespace

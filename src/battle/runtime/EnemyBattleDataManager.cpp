@@ -15,9 +15,9 @@ int CountOneMore(int count)
 
 void ValidateEnemyBattle(EnemyBattleDataSaveFormat& record, RecordRepairs& repairs)
 {
-    repairs.Clamp(record.WaveIndex, 0, MostBattles, "the wave index");
-    repairs.Clamp(record.PlayerDefeatsCount, 0, MostBattles, "the defeats in a row");
-    repairs.Clamp(record.PlayerWinCount, 0, MostBattles, "the wins in a row");
+    repairs.Clamp(record.WaveIndex, 0, MostBattles, "the wave index", "/WaveIndex");
+    repairs.Clamp(record.PlayerDefeatsCount, 0, MostBattles, "the defeats in a row", "/PlayerDefeatsCount");
+    repairs.Clamp(record.PlayerWinCount, 0, MostBattles, "the wins in a row", "/PlayerWinCount");
 }
 
 } // namespace

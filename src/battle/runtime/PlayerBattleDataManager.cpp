@@ -44,13 +44,16 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>
             const UniverseType own = BattleTypeUtil::GetCultureUniverse(*culture);
             repairs.Note(universe ? fmt::format("the universe {}, which has no cultures, became {} of {}", *universe,
                                                 own, *culture)
-                                  : fmt::format("the universe became {}, that of {}", own, *culture));
+                                  : fmt::format("the universe became {}, that of {}", own, *culture),
+                         "/UniverseType");
             universe = own;
             return;
         }
         const auto [found, reason] = FindCulture(held, std::nullopt);
+        // The universe follows from the culture.
         repairs.Note(fmt::format("the universe and the culture became {} {}, {}",
-                                 BattleTypeUtil::GetCultureUniverse(found), found, reason));
+                                 BattleTypeUtil::GetCultureUniverse(found), found, reason),
+                     "/CultureType");
         universe = BattleTypeUtil::GetCultureUniverse(found);
         culture = found;
         return;
@@ -62,8 +65,9 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>
     if (const UniverseType own = culture ? BattleTypeUtil::GetCultureUniverse(*culture) : *universe; own > *universe) {
         const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
         if (latest && BattleTypeUtil::GetCultureUniverse(*latest) >= own) {
-            repairs.Note(fmt::format("the universe {}, behind the player's warriors, became {} of {}", *universe, own,
-                                     *culture));
+            repairs.Note(
+                fmt::format("the universe {}, behind the player's warriors, became {} of {}", *universe, own, *culture),
+                "/UniverseType");
             universe = own;
             return;
         }
@@ -73,8 +77,8 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>
         // without a warrior of the later universe the player has not been there.
         const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
         if (!latest || BattleTypeUtil::GetCultureUniverse(*latest) < *universe) {
-            repairs.Note(
-                fmt::format("the universe {}, which {} does not lead to, became {}", *universe, *culture, own));
+            repairs.Note(fmt::format("the universe {}, which {} does not lead to, became {}", *universe, *culture, own),
+                         "/UniverseType");
             universe = own;
             return;
         }
@@ -82,7 +86,8 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>
     const auto [found, reason] = FindCulture(held, universe);
     repairs.Note(
         culture ? fmt::format("the culture {}, which is not of {}, became {}, {}", *culture, *universe, found, reason)
-                : fmt::format("the culture became {}, {}", found, reason));
+                : fmt::format("the culture became {}, {}", found, reason),
+        "/CultureType");
     culture = found;
 }
 

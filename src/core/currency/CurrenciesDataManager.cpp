@@ -31,7 +31,8 @@ void Validate(CurrenciesDataSaveFormat& record, RecordRepairs& repairs)
     // Every payment is checked first, so play leaves no debt.
     for (CurrencyDataItemSaveFormat& item : items) {
         if (item.Currency < 0) {
-            repairs.Note(fmt::format("the {} balance {} became 0", item.ProgressType, item.Currency));
+            repairs.Note(fmt::format("the {} balance {} became 0", item.ProgressType, item.Currency),
+                         {"/CurrencyDataItems", item, "/Currency"});
             item.Currency = 0;
         }
     }

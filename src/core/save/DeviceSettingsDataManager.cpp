@@ -8,11 +8,12 @@ namespace {
 void ValidateSettings(DeviceSettingsDataSaveFormat& record, RecordRepairs& repairs,
                       const std::vector<std::string>& languages)
 {
-    repairs.Clamp(record.MusicVolume, 0.0f, 1.0f, "the music volume");
-    repairs.Clamp(record.SfxVolume, 0.0f, 1.0f, "the sound volume");
+    repairs.Clamp(record.MusicVolume, 0.0f, 1.0f, "the music volume", "/MusicVolume");
+    repairs.Clamp(record.SfxVolume, 0.0f, 1.0f, "the sound volume", "/SfxVolume");
     if (!record.Language.empty() && std::ranges::find(languages, record.Language) == languages.end()) {
         repairs.Note(
-            fmt::format("the language {}, which the game lacks, is chosen anew", ShortenText(record.Language, 40)));
+            fmt::format("the language {}, which the game lacks, is chosen anew", ShortenText(record.Language, 40)),
+            "/Language");
         record.Language.clear();
     }
 }

@@ -4,7 +4,7 @@
 #include "core/save/CommonHoldmark.h"
 #include "core/save/IDataManager.h"
 #include "core/save/RecordName.h"
-#include "core/save/RecordRepairs.h"
+#include "core/save/RecordReader.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Records.h"
@@ -44,12 +44,10 @@ public:
 template <class Live, class Saved = Live>
 class MainDataManager : public virtual IMainDataManager<Live>, public Lifetime {
 public:
-    /// Mends a record which reads but holds what cannot be, noting each change, or refuses it by RecordMustHold or
-    /// any other exception where nothing sensible would be left. Members of the wrong type have their defaults, and
-    /// entries that do not read are gone, before it is asked. After a refusal it is asked about a new player's record
+    /// As RecordReader has it. After a refusal it is asked about a new player's record
     /// (RecordRepairs::IsStartingAgain), so that what the rest of the save shows can still be mended in. It first runs
     /// inside the base's constructor, so it may capture the constructor's arguments but not `this`.
-    using Validator = std::function<void(Saved&, RecordRepairs&)>;
+    using Validator = typename RecordReader<Saved>::Validator;
 
     ISafeAction<>& OnDataChanged() const final { return _onDataChanged; }
     const Live& Data() const final { return *_localData; }
@@ -88,7 +86,7 @@ public:
         std::string loss = "is not stored";
         if (!text.empty()) {
             try {
-                Reading reading = Read(text);
+                Reading reading = Read(text, LoadLastGoodJson());
                 _localData = std::move(reading.Record);
                 if (!reading.Repairs.IsEmpty()) {
                     Log::Warning("The record {} keeps the rest of what it holds, but {}; its text as it was is kept "
@@ -124,7 +122,8 @@ protected:
     /// are the store's.
     explicit MainDataManager(const RecordName& name, Validator validate = {}, std::unique_ptr<Live> localData = {},
                              bool loadDataAtStart = true, const IDataManager* store = nullptr)
-        : _dataPrefName(name.Key()), _validate(std::move(validate)), _localData(std::move(localData)), _store(store)
+        : _dataPrefName(name.Key()), _reader(_dataPrefName, std::move(validate)), _localData(std::move(localData)),
+          _store(store)
     {
         if (loadDataAtStart)
             LoadData();
@@ -160,44 +159,15 @@ private:
         RecordRepairs Repairs;
     };
 
-    /// Keeps what reads of a record's text, with what it left out taken from the last good copy where the copy holds
-    /// it in the same place, and mends what cannot be. Throws for a text of which no record reads, or that the
+    /// Keeps what reads of a record's text, with what its damage took taken from the last good copy where the copy
+    /// holds it sound (RecordReader), and mends what cannot be. Throws for a text of which no record reads, or that the
     /// validator refuses.
-    Reading Read(const std::string& text) const
+    Reading Read(const std::string& text, const std::string& copy) const
     {
-        const JsonValue json = JsonValue::ParseForgiving(text, _dataPrefName);
-        Saved saved = json.template As<Saved>();
-        JsonSalvage salvage = json.Salvage();
-        std::vector<std::string> filled;
-        const bool isShort = !salvage.Missing.empty() || !salvage.Broken.empty();
-        if (const std::string copy = isShort ? LoadLastGoodJson() : ""; !copy.empty() && copy != text) {
-            const std::string filledText = json.FillMissing(copy, filled);
-            if (!filled.empty()) {
-                const JsonValue again = JsonValue::ParseForgiving(filledText, _dataPrefName);
-                saved = again.template As<Saved>();
-                // The second reading meets again what the first did not read, which the warning names once.
-                for (const std::string& mend : again.Salvage().Mends) {
-                    if (std::ranges::find(salvage.Mends, mend) == salvage.Mends.end())
-                        salvage.Mends.push_back(mend);
-                }
-                CommonHoldmark::NoteDamage();
-            }
-        }
-        for (const JsonSalvage::BrokenList& list : salvage.Broken) {
-            if (std::ranges::find(filled, list.Pointer) != filled.end())
-                salvage.Mends.push_back(fmt::format("what followed the first {} entries of {} comes back from the last "
-                                                    "good copy",
-                                                    list.Whole, PathOfPointer(list.Pointer)));
-        }
-        for (const std::string& pointer : salvage.Missing)
-            salvage.Mends.push_back(fmt::format("{} was left out, and {}", PathOfPointer(pointer),
-                                                std::ranges::find(filled, pointer) == filled.end()
-                                                    ? "keeps its default"
-                                                    : "comes back from the last good copy"));
-        RecordRepairs repairs(std::move(salvage));
-        if (_validate)
-            _validate(saved, repairs);
-        return {MakeLive(saved), std::move(repairs)};
+        typename RecordReader<Saved>::Reading reading = _reader.Read(text, copy);
+        if (reading.IsFromCopy)
+            CommonHoldmark::NoteDamage();
+        return {MakeLive(reading.Record), std::move(reading.Repairs)};
     }
 
     /// For a record lost whole, why: it comes back from the last good copy if that holds it readable, and otherwise
@@ -210,7 +180,7 @@ private:
                                                             CommonHoldmark::KeepDamaged(_dataPrefName, text));
         if (const std::string copy = LoadLastGoodJson(); !copy.empty() && copy != text) {
             try {
-                Reading reading = Read(copy);
+                Reading reading = Read(copy, "");
                 _localData = std::move(reading.Record);
                 Log::Warning("The record {} {}, so it comes back from the last good copy{}{}", _dataPrefName, loss,
                              reading.Repairs.IsEmpty() ? "" : ", which " + reading.Repairs.Describe(), kept);
@@ -226,32 +196,16 @@ private:
             _dataPrefName, loss, repairs.IsEmpty() ? "" : ", but " + repairs.Describe(), kept);
     }
 
-    /// "/Items/0/Level" as a warning names it, "Items[0].Level".
-    static std::string PathOfPointer(std::string_view pointer)
-    {
-        std::string path;
-        while (!pointer.empty()) {
-            pointer.remove_prefix(1);
-            const std::string_view step = pointer.substr(0, pointer.find('/'));
-            pointer.remove_prefix(step.size());
-            if (!step.empty() && std::ranges::all_of(step, [](char character) { return std::isdigit(character); }))
-                path += fmt::format("[{}]", step);
-            else
-                path += fmt::format("{}{}", path.empty() ? "" : ".", step);
-        }
-        return path;
-    }
-
     /// A new player's record, which the validator may still bring into line with the rest of the save. What leaves it
     /// as it was is no mend.
     Saved StartAgain(RecordRepairs& repairs) const
     {
         const Saved fresh = ConverterHolder<Live, Saved>::Converter(Live());
-        if (!_validate)
+        if (!_reader.HasValidator())
             return fresh;
         try {
             Saved saved = fresh;
-            _validate(saved, repairs);
+            _reader.Validate(saved, repairs);
             if (ToJson(saved) != ToJson(fresh))
                 return saved;
         } catch (const std::exception&) {
@@ -261,7 +215,7 @@ private:
     }
 
     std::string _dataPrefName;
-    Validator _validate;
+    RecordReader<Saved> _reader;
     std::unique_ptr<Live> _localData;
     const IDataManager* _store;
     SafeAction<> _onDataChanged;

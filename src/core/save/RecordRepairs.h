@@ -35,13 +35,58 @@ enum class KeptPlace {
     OfThePreferred,
 };
 
-/// What a validator changed in a record that reads but holds something that cannot be, so that the rest of it is
-/// kept. Each change is a phrase such as "dropped the deal Dragon"; the data manager logs them all in one warning.
+/// Where a value lies in a record, so that the reader of its text can take it from the last good copy where the value
+/// there is damaged: a JSON pointer such as "/Level", or a member of an entry of a list, which is found in the text and
+/// the copy by its key (SavedLists) or else by its first member, so that entries dropped or added on the way do not
+/// move it.
+class RecordPlace {
+public:
+    RecordPlace(std::string pointer) : _pointer(std::move(pointer)) {}
+    RecordPlace(const char* pointer) : _pointer(pointer) {}
+    /// The member at `member`, a pointer within the entry, of `entry` in the list at `list`.
+    template <class Entry>
+    RecordPlace(std::string list, const Entry& entry, std::string member)
+        : _pointer(std::move(list)), _entry(ToJson(entry)), _member(std::move(member))
+    {
+    }
+
+    /// The whole pointer, or that of the list.
+    const std::string& Pointer() const { return _pointer; }
+    /// The entry as JSON text, or an empty text for a place given by its pointer alone.
+    const std::string& Entry() const { return _entry; }
+    const std::string& Member() const { return _member; }
+
+private:
+    std::string _pointer;
+    std::string _entry;
+    std::string _member;
+};
+
+/// What the reader of a record's text and its validator changed in a record that reads, so that the rest of it is kept.
+/// Each change is a phrase such as "dropped the deal Dragon"; the data manager logs them all in one warning. A change
+/// that stands in for a damaged value (left out, null, of another type, no number or beyond what can be) names its
+/// place, so that the reader takes the value from the last good copy where that holds it sound.
 class RecordRepairs {
 public:
+    struct Change {
+        std::string Phrase;
+        /// Where the damaged value lies, for a change that stands in for one.
+        std::optional<RecordPlace> Damaged;
+    };
+
     RecordRepairs() = default;
-    /// Begins with what the reader of the record's text mended, and knows which of its lists the reader cut.
-    explicit RecordRepairs(JsonSalvage salvage) : _changes(std::move(salvage.Mends)), _cuts(std::move(salvage.Cuts)) {}
+    /// Begins with what the reader of the record's text mended, found damaged or found left out, and knows which of
+    /// its lists the reader cut and which the text's break cut short.
+    explicit RecordRepairs(JsonSalvage salvage) : _cuts(std::move(salvage.Cuts)), _broken(std::move(salvage.Broken))
+    {
+        std::vector<std::optional<RecordPlace>> places(salvage.Mends.size());
+        for (const JsonSalvage::DamagedMember& member : salvage.Damaged)
+            places.at(member.Mend) = RecordPlace(member.Pointer);
+        for (std::size_t at = 0; at < places.size(); ++at)
+            _changes.push_back({std::move(salvage.Mends[at]), std::move(places[at])});
+        for (const std::string& pointer : salvage.Missing)
+            Note(fmt::format("{} was left out, and keeps its default", PathOfPointer(pointer)), pointer);
+    }
     /// For the new player's record that stands in for one refused whole, or for one that is not stored.
     static RecordRepairs StartingAgain()
     {
@@ -50,17 +95,20 @@ public:
         return repairs;
     }
 
-    void Note(std::string change) { _changes.push_back(std::move(change)); }
+    void Note(std::string change) { _changes.push_back({std::move(change), std::nullopt}); }
+    /// Notes a change that stands in for the damaged value at `place`.
+    void Note(std::string change, RecordPlace place) { _changes.push_back({std::move(change), std::move(place)}); }
     bool IsStartingAgain() const { return _isStartingAgain; }
 
-    /// Brings `value` within [least, most], noting the change under `name`. A NaN becomes `least`.
+    /// Brings `value` within [least, most], noting the change under `name`, and as damage at `place` if given. A NaN
+    /// becomes `least`.
     template <class T>
-    void Clamp(T& value, T least, T most, std::string_view name)
+    void Clamp(T& value, T least, T most, std::string_view name, std::optional<RecordPlace> place = std::nullopt)
     {
         const T mended = !(value >= least) ? least : !(value <= most) ? most : value;
         if (mended == value)
             return;
-        Note(fmt::format("{} {} became {}", name, value, mended));
+        _changes.push_back({fmt::format("{} {} became {}", name, value, mended), std::move(place)});
         value = mended;
     }
 
@@ -148,16 +196,17 @@ public:
     /// reads, becomes now; either then holds at the next start. A record's default, 0 ticks, is no date but the
     /// absence of one, which the game reads as long past, and so it is kept as it is: a new player's record is not
     /// mended, and the absence of a date, which is what one that does not read becomes, is not taken for a date.
-    void MendDate(std::int64_t& ticks, TimeSpan longestSet, std::string_view name)
+    void MendDate(std::int64_t& ticks, TimeSpan longestSet, std::string_view name, RecordPlace place)
     {
         const DateTime now = DateTime::Now();
         if (ticks == 0)
             return;
         if (ticks < DateTime::FromCalendar(1970, 1, 1).Ticks()) {
-            Note(fmt::format("the {}, {} ticks, became now", name, ticks));
+            Note(fmt::format("the {}, {} ticks, became now", name, ticks), std::move(place));
             ticks = now.Ticks();
         } else if (ticks > (now + longestSet + std::chrono::days(1)).Ticks()) {
-            Note(fmt::format("the {}, {} ticks, became {}", name, ticks, DescribeFromNow(longestSet)));
+            Note(fmt::format("the {}, {} ticks, became {}", name, ticks, DescribeFromNow(longestSet)),
+                 std::move(place));
             ticks = (now + longestSet).Ticks();
         }
     }
@@ -167,14 +216,42 @@ public:
     bool IsCut(std::string_view path) const { return std::ranges::find(_cuts, path) != _cuts.end(); }
 
     bool IsEmpty() const { return _changes.empty(); }
+    /// Whether a value is damaged, or a list was cut short by the text's break, which the last good copy may give back.
+    bool IsDamaged() const
+    {
+        return !_broken.empty() ||
+               std::ranges::any_of(_changes, [](const Change& change) { return change.Damaged.has_value(); });
+    }
+    const std::vector<Change>& Changes() const { return _changes; }
+    const std::vector<JsonSalvage::BrokenList>& Broken() const { return _broken; }
+
     /// The first few changes, and how many more there are, so that a list of thousands makes a line and not a page.
     std::string Describe() const
     {
         constexpr std::size_t shown = 5;
-        if (_changes.size() <= shown + 1)
-            return fmt::format("{}", fmt::join(_changes, "; "));
-        return fmt::format("{}; and {} more", fmt::join(_changes.begin(), _changes.begin() + shown, "; "),
-                           _changes.size() - shown);
+        std::vector<std::string_view> phrases;
+        for (const Change& change : _changes)
+            phrases.push_back(change.Phrase);
+        if (phrases.size() <= shown + 1)
+            return fmt::format("{}", fmt::join(phrases, "; "));
+        return fmt::format("{}; and {} more", fmt::join(phrases.begin(), phrases.begin() + shown, "; "),
+                           phrases.size() - shown);
+    }
+
+    /// "/Items/0/Level" as a warning names it, "Items[0].Level".
+    static std::string PathOfPointer(std::string_view pointer)
+    {
+        std::string path;
+        while (!pointer.empty()) {
+            pointer.remove_prefix(1);
+            const std::string_view step = pointer.substr(0, pointer.find('/'));
+            pointer.remove_prefix(step.size());
+            if (!step.empty() && std::ranges::all_of(step, [](char character) { return std::isdigit(character); }))
+                path += fmt::format("[{}]", step);
+            else
+                path += fmt::format("{}{}", path.empty() ? "" : ".", step);
+        }
+        return path;
     }
 
 private:
@@ -198,8 +275,9 @@ private:
         return fmt::format("{} minutes from now", std::chrono::floor<std::chrono::minutes>(span).count());
     }
 
-    std::vector<std::string> _changes;
+    std::vector<Change> _changes;
     std::vector<std::string> _cuts;
+    std::vector<JsonSalvage::BrokenList> _broken;
     bool _isStartingAgain = false;
 };
 

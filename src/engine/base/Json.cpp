@@ -276,6 +276,15 @@ void JsonValue::NoteMissing(std::string_view key) const
         _document->Salvage.Missing.push_back(_document->PointerOf(*_node) + "/" + EscapePointerStep(key));
 }
 
+void JsonValue::NoteDamaged(std::string mend) const
+{
+    if (!_document->IsForgiving)
+        return;
+    JsonSalvage& salvage = _document->Salvage;
+    salvage.Damaged.push_back({_document->PointerOf(*_node), salvage.Mends.size()});
+    salvage.Mends.push_back(std::move(mend));
+}
+
 void JsonValue::NoteUnknown() const
 {
     if (_document->IsForgiving)
@@ -284,7 +293,7 @@ void JsonValue::NoteUnknown() const
 
 JsonValue::Notes JsonValue::NotesSoFar() const
 {
-    return {_document->Salvage.Missing.size(), _document->Unknown.size()};
+    return {_document->Salvage.Missing.size(), _document->Salvage.Damaged.size(), _document->Unknown.size()};
 }
 
 void JsonValue::ForgetNotesSince(Notes notes) const
@@ -292,6 +301,7 @@ void JsonValue::ForgetNotesSince(Notes notes) const
     if (!_document->IsForgiving)
         return;
     _document->Salvage.Missing.resize(std::min(_document->Salvage.Missing.size(), notes.Missing));
+    _document->Salvage.Damaged.resize(std::min(_document->Salvage.Damaged.size(), notes.Damaged));
     _document->Unknown.resize(std::min(_document->Unknown.size(), notes.Unknown));
 }
 

@@ -36,6 +36,13 @@ struct JsonSalvage {
     /// JSON pointers (RFC 6901), such as "/Items/0/Level", to the members that a record always writes and that its
     /// text left out, outermost first. A member whose value the text's break cut is left out, so it is here too.
     std::vector<std::string> Missing;
+    /// The members that the text holds but that are damaged: null, of another type, or beyond what the member can
+    /// hold. Each has its JSON pointer and the index of its phrase among the Mends.
+    struct DamagedMember {
+        std::string Pointer;
+        std::size_t Mend = 0;
+    };
+    std::vector<DamagedMember> Damaged;
     /// The lists that the text's break cut short, outermost first, by JSON pointer: what followed their first
     /// `Whole` entries is lost.
     struct BrokenList {
@@ -143,29 +150,24 @@ public:
     void NoteMend(std::string mend) const;
     /// For a forgiving document's readers: notes that a member which a record always writes is left out here.
     void NoteMissing(std::string_view key) const;
+    /// For a forgiving document's readers: notes a mend that stands in for this member, which is damaged.
+    void NoteDamaged(std::string mend) const;
     /// For a forgiving document's readers: notes that this member is unknown to the record that holds it, and so is
     /// dropped. However many there are, they make one phrase.
     void NoteUnknown() const;
-    /// How much a forgiving document's readers have noted as missing or unknown.
+    /// How much a forgiving document's readers have noted as missing, damaged or unknown.
     struct Notes {
         std::size_t Missing = 0;
+        std::size_t Damaged = 0;
         std::size_t Unknown = 0;
     };
     Notes NotesSoFar() const;
-    /// For a reader that drops the value whole which it was reading: forgets what was noted as missing or unknown
-    /// within it.
+    /// For a reader that drops the value whole which it was reading: forgets what was noted as missing, damaged or
+    /// unknown within it.
     void ForgetNotesSince(Notes notes) const;
     /// What a forgiving document's readers have noted so far; empty for any other. The unknown members become a
     /// phrase of the Mends here, and Missing is put outermost first.
     const JsonSalvage& Salvage() const;
-    /// For the root of a forgiving document, once its readers are done: the document as JSON text, with each member of
-    /// Salvage().Missing given the value that `donorText` (the same record from a good copy, read forgivingly too)
-    /// holds at the same place. An entry of a list on the way is the same place only where the donor's entry at that
-    /// index is an object with the same first member (records put their kind first); otherwise, and where the donor
-    /// lacks the member, it stays missing. `filled` gets the pointers that were filled.
-    /// Also gives each list of Salvage().Broken the donor's entries that follow its whole ones, in place of one cut in
-    /// half, where the donor holds more at the same place; `filled` gets their pointers too.
-    std::string FillMissing(std::string_view donorText, std::vector<std::string>& filled) const;
     /// Where it lies, such as "Items[3].Level"; empty for the whole document.
     std::string Path() const;
 

@@ -61,14 +61,62 @@ constexpr std::size_t LongestShownText = 60;
 
 std::string Shorten(std::string text);
 
-/// Says that a member which does not read keeps `value`.
+/// Says that a member which is null or does not read keeps `value`: it is damaged.
 template <class T>
 void NoteKept(const JsonValue& member, const T& value)
 {
     std::string kept = "its default";
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
         kept = Shorten(ToJson(value));
-    member.NoteMend(fmt::format("{} {} became {}", member.Path(), Shorten(member.Dump()), kept));
+    member.NoteDamaged(fmt::format("{} {} became {}", member.Path(), Shorten(member.Dump()), kept));
+}
+
+/// Reads one member of a forgiving document's record into `value`, which keeps what it holds where the member does
+/// not read. A member of an enumeration that names none of its members says nothing of what the record is, so
+/// it fails the record unless that is the whole document.
+template <class T>
+void ReadForgivingMember(const JsonValue& json, const JsonValue& member, T& value)
+{
+    const JsonValue::Notes notes = member.NotesSoFar();
+    try {
+        auto read = value;
+        ReadJson(member, read);
+        value = std::move(read);
+    } catch (const UnknownMemberError&) {
+        if (!json.IsRoot())
+            throw;
+        member.ForgetNotesSince(notes);
+        NoteKept(member, value);
+    } catch (const FormatError&) {
+        member.ForgetNotesSince(notes);
+        NoteKept(member, value);
+    }
+}
+
+/// Fails a forgiving document's record whose member of an enumeration is left out or null, unless the record is the
+/// whole document: nothing is known of what it is.
+template <class Field>
+void CheckKindIsKnown(const JsonValue& json)
+{
+    if constexpr (DescribedEnum<Field>) {
+        if (json.IsForgiving() && !json.IsRoot())
+            json.FailExpectingOneOf(EnumNames<Field>());
+    }
+}
+
+/// Notes the members of `json` that Record lacks: in content a fault, elsewhere dropped with a word.
+template <class Record>
+void NoteUnknownMembers(const JsonValue& json, bool isStrict)
+{
+    for (const auto& member : json.Members()) {
+        bool isKnown = false;
+        ForEachField<Record>([&](auto field) { isKnown |= member.first == field.name; });
+        if (isKnown)
+            continue;
+        if (isStrict)
+            member.second.Fail("no such key");
+        member.second.NoteUnknown();
+    }
 }
 
 } // namespace detail
@@ -144,12 +192,13 @@ void ReadJson(const JsonValue& json, std::vector<T>& values)
 
 /// See JsonOrigin for missing and unknown members. A std::optional field may be left out of content too.
 ///
-/// In a forgiving document, a member that does not read keeps its value with a word, a member that the record lacks
-/// is dropped with a word (one for all of them), and a field that the text leaves out (not null: absent) is noted in
-/// Salvage().Missing. A member of an enumeration that names none of its members, or is missing, though, leaves nothing
-/// known of what the record is: unless the record is the whole document, the record does not read either, so that the
-/// entry of a list that holds it is left out rather than taken for one of the first kind. A record that is the whole
-/// document and holds none of its fields' names is a FormatError: it is some other text, not this record.
+/// In a forgiving document, a member that is null (where the field is no std::optional) or does not read keeps its
+/// value and is noted in Salvage().Damaged with a word, a member that the record lacks is dropped with a word (one for
+/// all of them), and a field that the text leaves out is noted in Salvage().Missing. A member of an enumeration that
+/// names none of its members, is null or is missing, though, leaves nothing known of what the record is: unless the
+/// record is the whole document, the record does not read either, so that the entry of a list that holds it is left
+/// out rather than taken for one of the first kind. A record that is the whole document and holds none of its fields'
+/// names is a FormatError: it is some other text, not this record.
 template <DescribedRecord Record>
 void ReadJson(const JsonValue& json, Record& record)
 {
@@ -159,52 +208,27 @@ void ReadJson(const JsonValue& json, Record& record)
     detail::ForEachField<Record>([&](auto field) {
         ++fieldCount;
         auto& value = record.*field.pointer;
-        const bool isRequired = isStrict && !detail::IsOptional<std::remove_reference_t<decltype(value)>>;
+        using Field = std::remove_cvref_t<decltype(value)>;
+        const bool isRequired = isStrict && !detail::IsOptional<Field>;
         const std::optional<JsonValue> member = isRequired ? json[field.name] : json.Find(field.name);
         foundCount += member.has_value();
         if (!member || (!isStrict && member->IsNull())) {
-            using Field = std::remove_cvref_t<decltype(value)>;
-            if constexpr (DescribedEnum<Field>) {
-                if (json.IsForgiving() && !json.IsRoot())
-                    json.FailExpectingOneOf(EnumNames<Field>());
-            }
+            detail::CheckKindIsKnown<Field>(json);
             if (!member)
                 json.NoteMissing(field.name);
-            return;
-        }
-        if (!json.IsForgiving()) {
+            else if (json.IsForgiving() && !detail::IsOptional<Field>)
+                detail::NoteKept(*member, value);
+        } else if (json.IsForgiving()) {
+            detail::ReadForgivingMember(json, *member, value);
+        } else {
             ReadJson(*member, value);
-            return;
-        }
-        const JsonValue::Notes notes = member->NotesSoFar();
-        try {
-            auto read = value;
-            ReadJson(*member, read);
-            value = std::move(read);
-        } catch (const UnknownMemberError&) {
-            if (!json.IsRoot())
-                throw;
-            member->ForgetNotesSince(notes);
-            detail::NoteKept(*member, value);
-        } catch (const FormatError&) {
-            member->ForgetNotesSince(notes);
-            detail::NoteKept(*member, value);
         }
     });
     if (json.IsForgiving() && json.IsRoot() && foundCount == 0 && fieldCount > 0)
         throw FormatError(fmt::format("{}: the record holds no member that this version knows: {}", json.Source(),
                                       detail::Shorten(json.Dump())));
-    if ((!isStrict && !json.IsForgiving()) || foundCount == json.Size())
-        return;
-    for (const auto& member : json.Members()) {
-        bool isKnown = false;
-        detail::ForEachField<Record>([&](auto field) { isKnown |= member.first == field.name; });
-        if (isKnown)
-            continue;
-        if (isStrict)
-            member.second.Fail("no such key");
-        member.second.NoteUnknown();
-    }
+    if ((isStrict || json.IsForgiving()) && foundCount != json.Size())
+        detail::NoteUnknownMembers<Record>(json, isStrict);
 }
 
 template <DescribedEnum Enum>

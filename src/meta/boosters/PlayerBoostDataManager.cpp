@@ -96,9 +96,11 @@ void ValidateItem(BoosterItemDataSaveFormat& item, const PlayerBoosterServerData
 {
     const std::string name = CardName(item);
     const BoosterTypeData* const card = FindCard(table, item);
-    repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", name));
+    repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", name),
+                  RecordPlace("/BoosterItemsData", item, "/Level"));
     // LevelUp does not count the copies, so it can leave a debt.
-    repairs.Clamp(item.AccumulatedAmount, -LargestCount, LargestCount, fmt::format("the copies of {}", name));
+    repairs.Clamp(item.AccumulatedAmount, -LargestCount, LargestCount, fmt::format("the copies of {}", name),
+                  RecordPlace("/BoosterItemsData", item, "/AccumulatedAmount"));
     MendAttributes(item, card, repairs);
     if (const int needed = card ? AuthoredRequirement(*card, item.Level) : item.MaxAmountLocal;
         needed != item.MaxAmountLocal) {
@@ -143,7 +145,7 @@ void KeepOneOfEachCard(std::vector<DroppableEntry<BoosterItemDataSaveFormat>>& i
 void Validate(PlayerBoostDataSaveFormat& record, const PlayerBoosterServerDataContainer& table, RecordRepairs& repairs)
 {
     repairs.Clamp(record.EnemyBoosterMultiplier, PlayerBoostData::WeakestEnemy, PlayerBoostData::StrongestEnemy,
-                  "the enemy multiplier");
+                  "the enemy multiplier", "/EnemyBoosterMultiplier");
     // The game may have dropped a card since; the others stay.
     repairs.DropEach(record.BoosterItemsData, [](const auto& item) {
         return item.Unknown.empty() ? std::string()

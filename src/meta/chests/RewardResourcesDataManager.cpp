@@ -34,7 +34,8 @@ void MendCount(CustomKeyValuePair& entry, RecordRepairs& repairs)
         return;
     const bool isLarge = error == std::errc::result_out_of_range && !text.starts_with('-');
     const std::string mended = std::to_string(isLarge ? LargestCount : 0);
-    repairs.Note(fmt::format("the count of {} chests, \"{}\", became {}", entry.Key, ShortenText(text, 60), mended));
+    repairs.Note(fmt::format("the count of {} chests, \"{}\", became {}", entry.Key, ShortenText(text, 60), mended),
+                 {"/ClaimedDailyDeals", entry, "/Value"});
     entry.Value = mended;
 }
 
@@ -42,7 +43,8 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
 {
     CustomKeyValuePair& slot = saved.HasUnclaimedChest;
     if (!FindChest(slot.Key)) {
-        repairs.Note(fmt::format("emptied the chest slot, which held {}", ShortenText(slot.Key, 60)));
+        repairs.Note(fmt::format("emptied the chest slot, which held {}", ShortenText(slot.Key, 60)),
+                     "/HasUnclaimedChest");
         slot = RewardResourcesDataSaveFormat().HasUnclaimedChest;
         saved.IsChestUnlockingInProcess = false;
         return;
@@ -52,7 +54,8 @@ void MendSlot(RewardResourcesDataSaveFormat& saved, RecordRepairs& repairs)
         isUnlocked = ParseFlag(slot.Value);
     } catch (const FormatError&) {
         repairs.Note(fmt::format("the {} in the slot, unlocked {}, counts as not unlocked", slot.Key,
-                                 ShortenText(slot.Value, 60)));
+                                 ShortenText(slot.Value, 60)),
+                     "/HasUnclaimedChest/Value");
     }
     // Its timer unlocks it when it is due.
     if (isUnlocked && saved.IsChestUnlockingInProcess)
@@ -81,14 +84,15 @@ void MendUnlockFinishDate(std::int64_t& ticks, const ShopServerDataContainer& sh
     int longest = 0;
     for (const ChestsRewardData& chest : shop.ChestsGroupData.RewardElementData)
         longest = std::max(longest, chest.UnlockingMinuets);
-    repairs.MendDate(ticks, std::chrono::minutes(longest), "unlock finish date");
+    repairs.MendDate(ticks, std::chrono::minutes(longest), "unlock finish date", "/ChestUnlockFinishDate");
 }
 
 void Validate(RewardResourcesDataSaveFormat& saved, const ShopServerDataContainer& shop, RecordRepairs& repairs)
 {
     if (Currency& tickets = saved.InvasionTickets; tickets < 0 || tickets > LargestCount) {
         const Currency mended = tickets < 0 ? 0 : LargestCount;
-        repairs.Note(fmt::format("the tickets {} became {}", ShortenText(tickets.ToString(), 60), mended));
+        repairs.Note(fmt::format("the tickets {} became {}", ShortenText(tickets.ToString(), 60), mended),
+                     "/InvasionTickets");
         tickets = mended;
     }
     repairs.DropEach(saved.ClaimedDailyDeals, [&](const CustomKeyValuePair& entry) -> std::string {

@@ -75,7 +75,7 @@ void CheckDeals(ShopDataSaveFormat& record, const ShopServerDataContainer& table
         repairs.Note("the time of the last reset, 0 ticks, became now");
         record.LastResetTimeTicks = DateTime::Now().Ticks();
     }
-    repairs.MendDate(record.LastResetTimeTicks, {}, "time of the last reset");
+    repairs.MendDate(record.LastResetTimeTicks, {}, "time of the last reset", "/LastResetTimeTicks");
 }
 
 DateTime GetNextMidnight()

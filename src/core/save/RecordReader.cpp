@@ -1,0 +1,320 @@
+#include "core/save/RecordReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <span>
+
+namespace zembrolt {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Steps = std::vector<std::string>;
+
+/// The steps of a JSON pointer (RFC 6901).
+Steps StepsOf(std::string_view pointer)
+{
+    Steps steps;
+    for (std::size_t at = 1; at <= pointer.size();) {
+        const std::size_t end = std::min(pointer.find('/', at), pointer.size());
+        std::string step;
+        for (std::size_t character = at; character < end; ++character) {
+            if (pointer[character] == '~' && character + 1 < end) {
+                step += pointer[++character] == '1' ? '/' : '~';
+                continue;
+            }
+            step += pointer[character];
+        }
+        steps.push_back(std::move(step));
+        at = end + 1;
+    }
+    return steps;
+}
+
+std::string PointerOf(std::span<const std::string> steps)
+{
+    std::string pointer;
+    for (const std::string& step : steps)
+        pointer += "/" + step;
+    return pointer;
+}
+
+/// What `steps` lead to, if anything.
+template <class Node>
+Node* Follow(Node& tree, std::span<const std::string> steps)
+{
+    Node* node = &tree;
+    for (const std::string& step : steps) {
+        if (node->is_array()) {
+            const std::size_t index = std::strtoull(step.c_str(), nullptr, 10);
+            if (index >= node->size())
+                return nullptr;
+            node = &(*node)[index];
+        } else if (node->is_object() && node->contains(step)) {
+            node = &(*node)[step];
+        } else {
+            return nullptr;
+        }
+    }
+    return node;
+}
+
+/// How the entries of each list are told apart.
+class EntryKeys {
+public:
+    explicit EntryKeys(const SavedLists& lists) : _lists(lists) {}
+
+    /// The rule of the list at `list` that the game only adds to, if it is one.
+    const SavedLists::AddedOnlyList* RuleOf(std::string_view list) const
+    {
+        const auto rule = std::ranges::find(_lists.AddedOnly, list, &SavedLists::AddedOnlyList::List);
+        return rule == _lists.AddedOnly.end() ? nullptr : &*rule;
+    }
+
+    /// What tells `entry` apart in the list at `list`: its key, or where the list has none its first member. None
+    /// where the entry lacks it.
+    std::optional<Json> KeyOf(std::string_view list, const Json& entry) const
+    {
+        const SavedLists::AddedOnlyList* const rule = RuleOf(list);
+        if (!rule)
+            return entry.is_object() && !entry.empty()
+                       ? std::optional(Json::array({entry.begin().key(), entry.front()}))
+                       : std::nullopt;
+        Json key = Json::array();
+        for (const std::string_view part : rule->Key) {
+            const Json* const value = Follow(entry, StepsOf(part));
+            if (!value || value->is_null())
+                return std::nullopt;
+            key.push_back(*value);
+        }
+        return key;
+    }
+
+    /// The entry of `donor`, a list at `list`, that is the same entry as `tree`'s at `index`: of the same key, or in a
+    /// list without one, at the same index and of the same first member.
+    const Json* FindSameEntry(std::string_view list, const Json& tree, std::size_t index, const Json& donor) const
+    {
+        const std::optional<Json> key = KeyOf(list, tree[index]);
+        if (!key || !donor.is_array())
+            return nullptr;
+        if (!RuleOf(list))
+            return index < donor.size() && KeyOf(list, donor[index]) == key ? &donor[index] : nullptr;
+        const auto same = std::ranges::find_if(donor, [&](const Json& entry) { return KeyOf(list, entry) == key; });
+        return same == donor.end() ? nullptr : &*same;
+    }
+
+private:
+    const SavedLists& _lists;
+};
+
+/// What `steps` lead to in `tree` and at the same place in `donor`, if both hold it.
+std::optional<std::pair<Json*, const Json*>> FindSamePlace(Json& tree, const Json& donor,
+                                                           std::span<const std::string> steps, const EntryKeys& keys)
+{
+    Json* into = &tree;
+    const Json* from = &donor;
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const std::string& step = steps[at];
+        if (into->is_array()) {
+            const std::size_t index = std::strtoull(step.c_str(), nullptr, 10);
+            const Json* const same =
+                index < into->size() ? keys.FindSameEntry(PointerOf(steps.first(at)), *into, index, *from) : nullptr;
+            if (!same)
+                return std::nullopt;
+            into = &(*into)[index];
+            from = same;
+        } else {
+            if (!into->is_object() || !from->is_object() || !into->contains(step) || !from->contains(step))
+                return std::nullopt;
+            into = &(*into)[step];
+            from = &from->at(step);
+        }
+    }
+    return std::pair{into, from};
+}
+
+/// The steps to a place in `tree`: those of its pointer, or for a member of an entry, to the first entry of its list
+/// that has the entry's key.
+std::optional<Steps> StepsTo(const Json& tree, const RecordPlace& place, const EntryKeys& keys)
+{
+    Steps steps = StepsOf(place.Pointer());
+    if (place.Entry().empty())
+        return steps;
+    const Json* const list = Follow(tree, steps);
+    const Json entry = Json::parse(place.Entry(), nullptr, false);
+    const std::optional<Json> key = keys.KeyOf(place.Pointer(), entry);
+    if (!list || !list->is_array() || !key)
+        return std::nullopt;
+    const auto same =
+        std::ranges::find_if(*list, [&](const Json& other) { return keys.KeyOf(place.Pointer(), other) == key; });
+    if (same == list->end())
+        return std::nullopt;
+    steps.push_back(std::to_string(same - list->begin()));
+    std::ranges::move(StepsOf(place.Member()), std::back_inserter(steps));
+    return steps;
+}
+
+std::string Shown(const Json& value)
+{
+    return ShortenText(value.dump(-1, ' ', false, Json::error_handler_t::replace), 60);
+}
+
+/// The copy as a donor: without what its own reading found damaged, and each list that a break cut short without
+/// the entry that it cut.
+Json SoundPartOf(const JsonValue& copy, const RecordRepairs& copyRepairs, const EntryKeys& keys)
+{
+    Json donor = copy.Tree();
+    std::vector<Steps> damaged;
+    for (const RecordRepairs::Change& change : copyRepairs.Changes()) {
+        if (change.Damaged) {
+            if (std::optional<Steps> steps = StepsTo(copy.Tree(), *change.Damaged, keys))
+                damaged.push_back(std::move(*steps));
+        }
+    }
+    for (const Steps& steps : damaged) {
+        Json* const parent = steps.empty() ? nullptr : Follow(donor, std::span(steps).first(steps.size() - 1));
+        if (parent && parent->is_object())
+            parent->erase(steps.back());
+        else if (Json* const entry = Follow(donor, std::span(steps)); entry && parent)
+            *entry = nullptr;
+    }
+    for (const JsonSalvage::BrokenList& list : copyRepairs.Broken()) {
+        if (Json* const entries = Follow(donor, StepsOf(list.Pointer)); entries && entries->is_array())
+            entries->get_ref<Json::array_t&>().resize(std::min(entries->size(), list.Whole));
+    }
+    return donor;
+}
+
+/// Gives each damaged value of `repairs` the donor's value at the same place, and phrases each change.
+void TakeDamagedValues(const Json& text, Json& mended, const Json& donor, const RecordRepairs& repairs,
+                       const EntryKeys& keys, CopyTaking& taking)
+{
+    for (const RecordRepairs::Change& change : repairs.Changes()) {
+        const std::optional<Steps> steps = change.Damaged ? StepsTo(text, *change.Damaged, keys) : std::nullopt;
+        const auto parents = steps && !steps->empty()
+                                 ? FindSamePlace(mended, donor, std::span(*steps).first(steps->size() - 1), keys)
+                                 : std::nullopt;
+        if (!parents || !parents->first->is_object() || !parents->second->is_object() ||
+            !parents->second->contains(steps->back())) {
+            taking.Phrases.push_back(change.Phrase);
+            continue;
+        }
+        const Json& given = parents->second->at(steps->back());
+        const std::string path = RecordRepairs::PathOfPointer(PointerOf(*steps));
+        const Json* const was = Follow(text, std::span(*steps));
+        taking.Phrases.push_back(
+            was ? fmt::format("{} {} became {}, as the last good copy holds it", path, Shown(*was), Shown(given))
+                : fmt::format("{} was left out, and comes back from the last good copy", path));
+        (*parents->first)[steps->back()] = given;
+    }
+}
+
+/// Gives each list that the text's break cut short the donor's entries that follow its whole ones.
+void TakeWhatFollowedBreaks(Json& mended, const Json& donor, const RecordRepairs& repairs, const EntryKeys& keys,
+                            CopyTaking& taking)
+{
+    // Outermost first, so that an inner list of an entry taken whole from the donor has nothing left to take.
+    for (const auto& [pointer, whole] : repairs.Broken()) {
+        const auto place = FindSamePlace(mended, donor, StepsOf(pointer), keys);
+        if (!place || !place->first->is_array() || !place->second->is_array() || place->second->size() <= whole)
+            continue;
+        auto& entries = place->first->get_ref<Json::array_t&>();
+        entries.resize(std::min(entries.size(), whole));
+        const auto& given = place->second->get_ref<const Json::array_t&>();
+        entries.insert(entries.end(), given.begin() + static_cast<std::ptrdiff_t>(entries.size()), given.end());
+        taking.Phrases.push_back(
+            fmt::format("what followed the first {} entries of {} comes back from the last good copy", whole,
+                        RecordRepairs::PathOfPointer(pointer)));
+    }
+}
+
+/// Gives a list that the game only adds to the donor's entries whose keys it lacks, each after the entry that comes
+/// before it in the donor.
+void TakeLostEntries(Json& mended, const Json& donor, const SavedLists::AddedOnlyList& rule, const EntryKeys& keys,
+                     CopyTaking& taking)
+{
+    const Steps steps = StepsOf(rule.List);
+    Json* const into = Follow(mended, std::span(steps));
+    const Json* const from = Follow(donor, std::span(steps));
+    const auto since = [&](const Json& tree) { return Follow(tree, StepsOf(rule.Since)); };
+    if (!into || !from || !into->is_array() || !from->is_array() ||
+        (!rule.Since.empty() && (!since(mended) || !since(donor) || *since(mended) != *since(donor))))
+        return;
+    std::map<Json, std::size_t> held;
+    for (std::size_t at = 0; at < into->size(); ++at) {
+        if (std::optional<Json> key = keys.KeyOf(rule.List, (*into)[at]))
+            held.try_emplace(std::move(*key), at + 1);
+    }
+    // Each lost entry with the place after which it goes.
+    std::vector<std::pair<std::size_t, const Json*>> lost;
+    std::vector<std::string> shown;
+    std::size_t after = 0;
+    for (const Json& entry : *from) {
+        std::optional<Json> key = keys.KeyOf(rule.List, entry);
+        if (!key)
+            continue;
+        const auto [found, isLost] = held.try_emplace(*key, after);
+        if (!isLost) {
+            after = found->second;
+            continue;
+        }
+        lost.emplace_back(after, &entry);
+        shown.push_back(Shown(key->size() == 1 ? key->front() : *key));
+    }
+    if (lost.empty())
+        return;
+    std::ranges::stable_sort(lost, std::less<>(), [](const auto& entry) { return entry.first; });
+    Json entries = Json::array();
+    auto next = lost.begin();
+    for (std::size_t at = 0; at <= into->size(); ++at) {
+        for (; next != lost.end() && next->first == at; ++next)
+            entries.push_back(*next->second);
+        if (at < into->size())
+            entries.push_back(std::move((*into)[at]));
+    }
+    *into = std::move(entries);
+    constexpr std::size_t named = 3;
+    if (shown.size() > named) {
+        shown.resize(named);
+        shown.emplace_back("...");
+    }
+    taking.Phrases.push_back(
+        fmt::format("{} {} of {}, which the game never takes away, {} back from the last good copy",
+                    lost.size() == 1 ? "the entry" : fmt::format("the {} entries", lost.size()), fmt::join(shown, ", "),
+                    RecordRepairs::PathOfPointer(rule.List), lost.size() == 1 ? "comes" : "come"));
+}
+
+} // namespace
+
+CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const JsonValue& copy,
+                        const RecordRepairs& copyRepairs, const SavedLists& lists)
+{
+    const EntryKeys keys(lists);
+    const Json donor = SoundPartOf(copy, copyRepairs, keys);
+    Json mended = text.Tree();
+    CopyTaking taking;
+    TakeWhatFollowedBreaks(mended, donor, repairs, keys, taking);
+    const std::size_t broken = taking.Phrases.size();
+    TakeDamagedValues(text.Tree(), mended, donor, repairs, keys, taking);
+    // The changes first, in their order.
+    std::rotate(taking.Phrases.begin(), taking.Phrases.begin() + static_cast<std::ptrdiff_t>(broken),
+                taking.Phrases.end());
+    for (const SavedLists::AddedOnlyList& rule : lists.AddedOnly)
+        TakeLostEntries(mended, donor, rule, keys, taking);
+    if (mended != text.Tree())
+        taking.Text = mended.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return taking;
+}
+
+void NoteEmptiedLists(const JsonValue& text, const SavedLists& lists, RecordRepairs& repairs)
+{
+    for (const std::string_view pointer : lists.NeverEmpty) {
+        const Json* const list = Follow(text.Tree(), StepsOf(pointer));
+        if (list && list->is_array() && list->empty())
+            repairs.Note(
+                fmt::format("{} is empty, which the game never leaves it", RecordRepairs::PathOfPointer(pointer)),
+                std::string(pointer));
+    }
+}
+
+} // namespace zembrolt

@@ -1,0 +1,125 @@
+#pragma once
+
+// Where a saved record's text is judged. Its reader keeps what reads, and its validator mends what cannot be; each
+// notes in the record's RecordRepairs what it changed, and where a value was damaged (left out, null, of another type,
+// no number, beyond what can be, or cut) it names the place. A list that the game never writes empty is damaged where
+// it is empty (SavedLists). Where the text is damaged, the last good copy, read and validated the same way, gives each
+// damaged place the value that it holds there, unless the copy finds that place damaged too; it gives back, as well,
+// the entries that it holds and the text lacks of each list that the game only ever adds to, and what a break cut off
+// a list. The text so mended is read and validated once more, so that the record stays true to itself. The data manager
+// (MainDataManager) receives a record that is whole.
+
+#include "core/save/RecordRepairs.h"
+#include "core/save/SavedLists.h"
+
+#include <functional>
+#include <set>
+
+namespace zembrolt {
+
+/// What the last good copy gave a damaged text.
+struct CopyTaking {
+    /// The text with what came from the copy, to be read again; an empty text where nothing came.
+    std::string Text;
+    /// The phrases of the text's changes, those of the damaged values that came from the copy saying so, and one for
+    /// each list to which the copy gave entries.
+    std::vector<std::string> Phrases;
+};
+
+/// Takes from the copy what the damage that `repairs` names took from the text, where the copy holds it sound: the
+/// copy's value at the place of each damaged value, the entries that followed the whole ones of each list that the
+/// text's break cut short, and the entries that the copy holds and the text lacks of each list that the game only
+/// adds to. `copyRepairs` are the copy's, read and validated the same way: a place that they find damaged gives
+/// nothing. A list entry on the way is the same place where it has the same key (SavedLists), or, in a list without
+/// one, where it has the same index and the same first member, which is the entry's kind.
+CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const JsonValue& copy,
+                        const RecordRepairs& copyRepairs, const SavedLists& lists);
+
+/// Notes as damage each list of `lists` that the game never writes empty and that `text` holds empty.
+void NoteEmptiedLists(const JsonValue& text, const SavedLists& lists, RecordRepairs& repairs);
+
+/// Reads the text of a record whose save format is `Saved`, a described struct, and mends it as the header says.
+template <class Saved>
+class RecordReader {
+public:
+    /// Mends a record which reads but holds what cannot be, noting each change, and where it stands in for a damaged
+    /// value, its place; or refuses it by RecordMustHold or any other exception where nothing sensible would be left.
+    /// Members that do not read have their defaults, and entries that do not read are gone, before it is asked.
+    using Validator = std::function<void(Saved&, RecordRepairs&)>;
+
+    struct Reading {
+        Saved Record;
+        RecordRepairs Repairs;
+        /// Whether anything came from the last good copy.
+        bool IsFromCopy = false;
+    };
+
+    RecordReader(std::string name, Validator validate) : _name(std::move(name)), _validate(std::move(validate)) {}
+
+    /// Keeps what reads of `text`, with what its damage took taken from `copy`, the same record in the last good copy
+    /// (or an empty text), and mends what cannot be. Throws for a text of which no record reads, or that the
+    /// validator refuses.
+    Reading Read(std::string_view text, std::string_view copy) const
+    {
+        Judgement first = Judge(text);
+        const SavedLists lists = SavedListsOf(static_cast<const Saved*>(nullptr));
+        if (copy.empty() || copy == text || (!first.Repairs.IsDamaged() && lists.AddedOnly.empty()))
+            return {std::move(first.Record), std::move(first.Repairs)};
+        const std::optional<Judgement> donor = TryJudge(copy);
+        CopyTaking taking =
+            donor ? TakeFromCopy(first.Json, first.Repairs, donor->Json, donor->Repairs, lists) : CopyTaking();
+        std::optional<Judgement> again = taking.Text.empty() ? std::nullopt : TryJudge(taking.Text);
+        if (!again)
+            return {std::move(first.Record), std::move(first.Repairs)};
+        // The second reading meets again what the copy could not mend, which the warning names once.
+        RecordRepairs repairs;
+        std::set<std::string_view> named(taking.Phrases.begin(), taking.Phrases.end());
+        for (std::string& phrase : taking.Phrases)
+            repairs.Note(std::move(phrase));
+        for (const RecordRepairs::Change& change : again->Repairs.Changes()) {
+            if (!named.contains(change.Phrase))
+                repairs.Note(change.Phrase);
+        }
+        return {std::move(again->Record), std::move(repairs), true};
+    }
+
+    void Validate(Saved& saved, RecordRepairs& repairs) const
+    {
+        if (_validate)
+            _validate(saved, repairs);
+    }
+    bool HasValidator() const { return static_cast<bool>(_validate); }
+
+private:
+    /// One reading of a text, with what its reader and its validator changed.
+    struct Judgement {
+        JsonValue Json;
+        Saved Record;
+        RecordRepairs Repairs;
+    };
+
+    Judgement Judge(std::string_view text) const
+    {
+        JsonValue json = JsonValue::ParseForgiving(text, _name);
+        Saved saved = json.template As<Saved>();
+        RecordRepairs repairs(json.Salvage());
+        NoteEmptiedLists(json, SavedListsOf(static_cast<const Saved*>(nullptr)), repairs);
+        Validate(saved, repairs);
+        return {std::move(json), std::move(saved), std::move(repairs)};
+    }
+
+    /// None for a text of which no record reads, or that the validator refuses.
+    std::optional<Judgement> TryJudge(std::string_view text) const
+    {
+        try {
+            return Judge(text);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    std::string _name;
+    Validator _validate;
+};
+
+} // namespace zembrolt
