@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/types/WarriorData.h"
+#include "core/save/SavedLists.h"
 #include "core/utils/CustomKeyValuePair.h"
 
 #include <deque>
@@ -57,6 +58,14 @@ struct BattleResourcesDataSaveFormat {
 };
 BOOST_DESCRIBE_STRUCT(BattleResourcesDataSaveFormat, (),
                       (EnergyLimitation, WarriorResourcesData, SelectedWarriors, EnergyPerSecondData, CastleHealthData))
+
+/// An unlocked warrior stays unlocked, and the squad is never left empty.
+inline SavedLists SavedListsOf(const BattleResourcesDataSaveFormat* /*record*/)
+{
+    return {.NeverEmpty = {"/WarriorResourcesData", "/SelectedWarriors"},
+            .AddedOnly = {{.List = "/WarriorResourcesData",
+                           .Key = {"/BattlefieldWarriorData/CultureType", "/BattlefieldWarriorData/WarriorType"}}}};
+}
 
 /// Everything that the player has bought for battles.
 struct BattleResourcesData {

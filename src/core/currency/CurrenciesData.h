@@ -2,6 +2,7 @@
 
 #include "core/currency/Currency.h"
 #include "core/observables/UpdatingValue.h"
+#include "core/save/SavedLists.h"
 #include "engine/base/Records.h"
 
 #include <deque>
@@ -19,6 +20,12 @@ struct CurrenciesDataSaveFormat {
     std::vector<CurrencyDataItemSaveFormat> CurrencyDataItems;
 };
 BOOST_DESCRIBE_STRUCT(CurrenciesDataSaveFormat, (), (CurrencyDataItems))
+/// The game never takes a currency away.
+inline SavedLists SavedListsOf(const CurrenciesDataSaveFormat* /*record*/)
+{
+    return {.NeverEmpty = {"/CurrencyDataItems"},
+            .AddedOnly = {{.List = "/CurrencyDataItems", .Key = {"/ProgressType"}}}};
+}
 
 /// One currency's balance and the total ever earned of it. Subscribers hear of every set of the balance.
 class CurrencyDataItem {

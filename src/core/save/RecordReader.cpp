@@ -161,13 +161,13 @@ std::string Shown(const Json& value)
 
 /// The copy as a donor: without what its own reading found damaged, and each list that a break cut short without
 /// the entry that it cut.
-Json SoundPartOf(const JsonValue& copy, const RecordRepairs& copyRepairs, const EntryKeys& keys)
+Json SoundPartOf(const CopyReading& copy, const EntryKeys& keys)
 {
-    Json donor = copy.Tree();
+    Json donor = copy.Json.Tree();
     std::vector<Steps> damaged;
-    for (const RecordRepairs::Change& change : copyRepairs.Changes()) {
+    for (const RecordRepairs::Change& change : copy.Repairs.Changes()) {
         if (change.Damaged) {
-            if (std::optional<Steps> steps = StepsTo(copy.Tree(), *change.Damaged, keys))
+            if (std::optional<Steps> steps = StepsTo(copy.Json.Tree(), *change.Damaged, keys))
                 damaged.push_back(std::move(*steps));
         }
     }
@@ -178,7 +178,7 @@ Json SoundPartOf(const JsonValue& copy, const RecordRepairs& copyRepairs, const 
         else if (Json* const entry = Follow(donor, std::span(steps)); entry && parent)
             *entry = nullptr;
     }
-    for (const JsonSalvage::BrokenList& list : copyRepairs.Broken()) {
+    for (const JsonSalvage::BrokenList& list : copy.Repairs.Broken()) {
         if (Json* const entries = Follow(donor, StepsOf(list.Pointer)); entries && entries->is_array())
             entries->get_ref<Json::array_t&>().resize(std::min(entries->size(), list.Whole));
     }
@@ -228,10 +228,23 @@ void TakeWhatFollowedBreaks(Json& mended, const Json& donor, const RecordRepairs
     }
 }
 
-/// Gives a list that the game only adds to the donor's entries whose keys it lacks, each after the entry that comes
-/// before it in the donor.
-void TakeLostEntries(Json& mended, const Json& donor, const SavedLists::AddedOnlyList& rule, const EntryKeys& keys,
-                     CopyTaking& taking)
+/// The keys of the entries of the list at `list` in `tree`.
+std::set<Json> KeysIn(const Json& tree, std::string_view list, const EntryKeys& keys)
+{
+    std::set<Json> found;
+    if (const Json* const entries = Follow(tree, StepsOf(list)); entries && entries->is_array()) {
+        for (const Json& entry : *entries) {
+            if (std::optional<Json> key = keys.KeyOf(list, entry))
+                found.insert(std::move(*key));
+        }
+    }
+    return found;
+}
+
+/// Gives a list that the game only adds to the donor's entries that the copy keeps and whose keys it lacks, each after
+/// the entry that comes before it in the donor.
+void TakeLostEntries(Json& mended, const Json& donor, const Json& kept, const SavedLists::AddedOnlyList& rule,
+                     const EntryKeys& keys, CopyTaking& taking)
 {
     const Steps steps = StepsOf(rule.List);
     Json* const into = Follow(mended, std::span(steps));
@@ -248,10 +261,11 @@ void TakeLostEntries(Json& mended, const Json& donor, const SavedLists::AddedOnl
     // Each lost entry with the place after which it goes.
     std::vector<std::pair<std::size_t, const Json*>> lost;
     std::vector<std::string> shown;
+    const std::set<Json> keptKeys = KeysIn(kept, rule.List, keys);
     std::size_t after = 0;
     for (const Json& entry : *from) {
         std::optional<Json> key = keys.KeyOf(rule.List, entry);
-        if (!key)
+        if (!key || !keptKeys.contains(*key))
             continue;
         const auto [found, isLost] = held.try_emplace(*key, after);
         if (!isLost) {
@@ -286,11 +300,12 @@ void TakeLostEntries(Json& mended, const Json& donor, const SavedLists::AddedOnl
 
 } // namespace
 
-CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const JsonValue& copy,
-                        const RecordRepairs& copyRepairs, const SavedLists& lists)
+CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const CopyReading& copy,
+                        const SavedLists& lists)
 {
     const EntryKeys keys(lists);
-    const Json donor = SoundPartOf(copy, copyRepairs, keys);
+    const Json donor = SoundPartOf(copy, keys);
+    const Json kept = Json::parse(copy.Kept, nullptr, false);
     Json mended = text.Tree();
     CopyTaking taking;
     TakeWhatFollowedBreaks(mended, donor, repairs, keys, taking);
@@ -300,7 +315,7 @@ CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, con
     std::rotate(taking.Phrases.begin(), taking.Phrases.begin() + static_cast<std::ptrdiff_t>(broken),
                 taking.Phrases.end());
     for (const SavedLists::AddedOnlyList& rule : lists.AddedOnly)
-        TakeLostEntries(mended, donor, rule, keys, taking);
+        TakeLostEntries(mended, donor, kept, rule, keys, taking);
     if (mended != text.Tree())
         taking.Text = mended.dump(-1, ' ', false, Json::error_handler_t::replace);
     return taking;

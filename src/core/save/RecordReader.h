@@ -26,14 +26,22 @@ struct CopyTaking {
     std::vector<std::string> Phrases;
 };
 
+/// The last good copy of a record, read and validated as its text is.
+struct CopyReading {
+    const JsonValue& Json;
+    const RecordRepairs& Repairs;
+    /// The record that the copy leaves once validated, as JSON text.
+    std::string Kept;
+};
+
 /// Takes from the copy what the damage that `repairs` names took from the text, where the copy holds it sound: the
 /// copy's value at the place of each damaged value, the entries that followed the whole ones of each list that the
-/// text's break cut short, and the entries that the copy holds and the text lacks of each list that the game only
-/// adds to. `copyRepairs` are the copy's, read and validated the same way: a place that they find damaged gives
-/// nothing. A list entry on the way is the same place where it has the same key (SavedLists), or, in a list without
-/// one, where it has the same index and the same first member, which is the entry's kind.
-CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const JsonValue& copy,
-                        const RecordRepairs& copyRepairs, const SavedLists& lists);
+/// text's break cut short, and the entries that the copy keeps and the text lacks of each list that the game only
+/// adds to. A place that the copy's own repairs find damaged gives nothing. A list entry on the way is the same place
+/// where it has the same key (SavedLists), or, in a list without one, where it has the same index and the same first
+/// member, which is the entry's kind.
+CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const CopyReading& copy,
+                        const SavedLists& lists);
 
 /// Notes as damage each list of `lists` that the game never writes empty and that `text` holds empty.
 void NoteEmptiedLists(const JsonValue& text, const SavedLists& lists, RecordRepairs& repairs);
@@ -67,7 +75,8 @@ public:
             return {std::move(first.Record), std::move(first.Repairs)};
         const std::optional<Judgement> donor = TryJudge(copy);
         CopyTaking taking =
-            donor ? TakeFromCopy(first.Json, first.Repairs, donor->Json, donor->Repairs, lists) : CopyTaking();
+            donor ? TakeFromCopy(first.Json, first.Repairs, {donor->Json, donor->Repairs, ToJson(donor->Record)}, lists)
+                  : CopyTaking();
         std::optional<Judgement> again = taking.Text.empty() ? std::nullopt : TryJudge(taking.Text);
         if (!again)
             return {std::move(first.Record), std::move(first.Repairs)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/observables/UpdatingValue.h"
+#include "core/save/SavedLists.h"
 #include "meta/boosters/PlayerBoosterServerDataContainer.h"
 
 #include <deque>
@@ -32,6 +33,12 @@ struct PlayerBoostDataSaveFormat {
     float EnemyBoosterMultiplier = 1;
 };
 BOOST_DESCRIBE_STRUCT(PlayerBoostDataSaveFormat, (), (BoosterItemsData, EnemyBoosterMultiplier))
+
+/// A card once owned stays.
+inline SavedLists SavedListsOf(const PlayerBoostDataSaveFormat* /*record*/)
+{
+    return {.AddedOnly = {{.List = "/BoosterItemsData", .Key = {"/BoosterCardName", "/BoosterCardType"}}}};
+}
 
 /// What an owned card does to one attribute at its present level.
 struct BoosterAttributeData {

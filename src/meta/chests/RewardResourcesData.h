@@ -3,6 +3,7 @@
 #include "core/currency/Currency.h"
 #include "core/observables/UpdatingValue.h"
 #include "core/rewards/RewardTypes.h"
+#include "core/save/SavedLists.h"
 #include "core/utils/CustomKeyValuePair.h"
 #include "engine/base/DateTime.h"
 
@@ -21,6 +22,12 @@ struct RewardResourcesDataSaveFormat {
 BOOST_DESCRIBE_STRUCT(RewardResourcesDataSaveFormat, (),
                       (InvasionTickets, ClaimedDailyDeals, ChestUnlockFinishDate, IsChestUnlockingInProcess,
                        HasUnclaimedChest))
+
+/// A type of chest once counted keeps its count, which may be 0.
+inline SavedLists SavedListsOf(const RewardResourcesDataSaveFormat* /*record*/)
+{
+    return {.AddedOnly = {{.List = "/ClaimedDailyDeals", .Key = {"/Key"}}}};
+}
 
 /// An observable value that belongs to one type of chest.
 template <class T>

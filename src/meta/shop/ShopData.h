@@ -2,6 +2,7 @@
 
 #include "core/observables/UpdatingValue.h"
 #include "core/rewards/RewardTypes.h"
+#include "core/save/SavedLists.h"
 #include "core/utils/CustomKeyValuePair.h"
 
 #include <cstdint>
@@ -15,6 +16,12 @@ struct ShopDataSaveFormat {
     std::vector<CustomKeyValuePair> ClaimedDailyDeals;
 };
 BOOST_DESCRIBE_STRUCT(ShopDataSaveFormat, (), (LastResetTimeTicks, ClaimedDailyDeals))
+
+/// Each reset writes the day's deals afresh, and until the next one none goes.
+inline SavedLists SavedListsOf(const ShopDataSaveFormat* /*record*/)
+{
+    return {.AddedOnly = {{.List = "/ClaimedDailyDeals", .Key = {"/Key"}, .Since = "/LastResetTimeTicks"}}};
+}
 
 /// One of today's deals, which is known by the element that it grants.
 struct DailyDealState {

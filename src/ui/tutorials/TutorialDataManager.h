@@ -21,6 +21,12 @@ struct TutorialDataSaveFormat {
 };
 BOOST_DESCRIBE_STRUCT(TutorialDataSaveFormat, (), (CompletedSteps, IsSkipTutorialsPopupShown))
 
+/// A lesson once completed stays completed.
+inline SavedLists SavedListsOf(const TutorialDataSaveFormat* /*record*/)
+{
+    return {.AddedOnly = {{.List = "/CompletedSteps", .Key = {""}}}};
+}
+
 /// What the player has been taught.
 struct TutorialData {
     TutorialData() = default;
