@@ -1,6 +1,8 @@
 #include "core/save/UserData.h"
 #include "play/PlayTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +81,117 @@ protected:
         EXPECT_EQ(warnings.size(), 1u) << fmt::format("{}", fmt::join(warnings, "\n"));
         return warnings.empty() ? "" : warnings.front();
     }
+
+    /// The written store once the veteran also has a card, chests, tickets, a claimed deal, an upgrade and a streak,
+    /// so that each list holds something; a clean start has made it the last good copy as well.
+    UserData RichStore()
+    {
+        UserData store = WrittenStore();
+        const auto change = [&](const std::string& key, const std::string& pointer, const std::string& value) {
+            store.SetValue(key, With(store.GetValue(key), pointer, value));
+        };
+        store.SetValue("PlayerBoostDataManager",
+                       R"({"BoosterItemsData":[{"BoosterCardName":4,"BoosterCardType":2,"Level":2,)"
+                       R"("AccumulatedAmount":3}],"EnemyBoosterMultiplier":1.2})");
+        change("RewardResourcesDataManager", "/InvasionTickets", R"("3")");
+        change("RewardResourcesDataManager", "/ClaimedDailyDeals/0/Value", R"("2")");
+        change("RewardResourcesDataManager", "/ClaimedDailyDeals/1/Value", R"("1")");
+        change("ShopDataManager", "/ClaimedDailyDeals/0/Value", R"("True")");
+        change("EnemyBattleDataManager", "/WaveIndex", "5");
+        change("EnemyBattleDataManager", "/PlayerWinCount", "2");
+        change("BattleResourcesDataManager", "/WarriorResourcesData/0/UpgradingStageData/UpgradingStage", "2");
+        SeedPref("UserData", store.GetJsonString());
+        const UserData rich = WrittenStore();
+        _copy = ReadFile("prefs.last-good.json");
+        return rich;
+    }
+
+    /// `text`, a record, with the value at `pointer` replaced by `value`, or left out where there is none.
+    static std::string With(const std::string& text, const std::string& pointer, const std::optional<std::string>& value)
+    {
+        nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text);
+        const nlohmann::ordered_json::json_pointer at(pointer);
+        if (value)
+            tree[at] = nlohmann::ordered_json::parse(*value);
+        else if (nlohmann::ordered_json& parent = tree[at.parent_pointer()]; parent.is_array())
+            parent.erase(std::stoul(at.back()));
+        else
+            parent.erase(at.back());
+        return tree.dump();
+    }
+
+    /// The pointers to the values of a record that are neither objects nor lists, those of a list's first entry only.
+    static std::vector<std::string> Leaves(const nlohmann::ordered_json& tree, const std::string& pointer = "")
+    {
+        if (tree.is_array())
+            return tree.empty() ? std::vector<std::string>() : Leaves(tree.front(), pointer + "/0");
+        if (!tree.is_object())
+            return {pointer};
+        std::vector<std::string> leaves;
+        for (const auto& [key, value] : tree.items())
+            std::ranges::move(Leaves(value, pointer + "/" + key), std::back_inserter(leaves));
+        return leaves;
+    }
+
+    /// Starts twice on the good store with `text` in place of the record's, beside the good store's last good copy or
+    /// none. Returns the first start's warning. Without a copy, the first start must not make one.
+    std::string StartTwiceWith(const UserData& good, const std::string& key, const std::string& text, bool hasCopy)
+    {
+        SeedStoreWith(good, key, text);
+        std::filesystem::remove(_options.DataFolder / "prefs.last-good.json");
+        if (hasCopy)
+            WriteFile("prefs.last-good.json", _copy);
+        Enter();
+        std::vector<std::string> warnings = _log.Lines(LogLevel::Warning);
+        _log.TakeWarnings("");
+        Quit();
+        EXPECT_EQ(std::filesystem::exists(_options.DataFolder / "prefs.last-good.json"), hasCopy);
+        Enter();
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+        Quit();
+        EXPECT_EQ(warnings.size(), 1u) << fmt::format("{}", fmt::join(warnings, "\n"));
+        return warnings.empty() ? "" : warnings.front();
+    }
+
+    /// With the copy, the record ends as the copy held it and the copy still holds it; without, the damage is named
+    /// all the same.
+    void ExpectDamageMended(const UserData& good, const std::string& key, const std::string& text, bool hasCopy)
+    {
+        SCOPED_TRACE(fmt::format("{} as {} {}", key, text.substr(0, 160), hasCopy ? "with the copy" : "without"));
+        const std::string warning = StartTwiceWith(good, key, text, hasCopy);
+        EXPECT_THAT(warning, testing::HasSubstr(fmt::format("The record {} keeps the rest of what it holds", key)));
+        const std::string kept = UserData(StoredPref("UserData").value_or("")).GetValue(key);
+        if (hasCopy) {
+            EXPECT_THAT(warning, testing::HasSubstr("last good copy"));
+            EXPECT_EQ(kept, good.GetValue(key));
+            EXPECT_EQ(CopiedStore().GetValue(key), good.GetValue(key));
+        }
+    }
+
+    /// For each record and each of its leaves, the damage that `damageOf` makes of its value, if any: with the copy,
+    /// and where `isAlsoWithout`, without it.
+    void ExpectEachLeafMended(const std::function<std::optional<std::string>(const nlohmann::ordered_json&)>& damageOf,
+                              bool isAlsoWithout)
+    {
+        const UserData good = RichStore();
+        for (const std::string& key : good.Keys()) {
+            const nlohmann::ordered_json record = nlohmann::ordered_json::parse(good.GetValue(key));
+            for (const std::string& pointer : Leaves(record)) {
+                const std::optional<std::string> damage =
+                    damageOf(record[nlohmann::ordered_json::json_pointer(pointer)]);
+                // A card's attributes follow from its level, and one that does not read is given back, though last. A
+                // lesson's name that this version lacks is no damage: it is kept for the version that taught it.
+                if (!damage || pointer.find("/BoosterAttributesData/") != std::string::npos ||
+                    (pointer.starts_with("/CompletedSteps/") && *damage == R"("NaN")"))
+                    continue;
+                ExpectDamageMended(good, key, With(good.GetValue(key), pointer, *damage), true);
+                if (isAlsoWithout)
+                    ExpectDamageMended(good, key, With(good.GetValue(key), pointer, *damage), false);
+            }
+        }
+    }
+
+    std::string _copy;
 };
 
 TEST_F(SavesTest, EveryRecordLostWholeOrInPartComesBackFromTheLastGoodCopy)
@@ -150,6 +263,121 @@ TEST_F(SavesTest, WhereBothFilesAreCutEveryRecordThatEitherHoldsWholeComesBack)
         for (std::size_t record = 0; record <= index; ++record)
             EXPECT_EQ(kept.GetValue(keys[record]), good.GetValue(keys[record])) << keys[record];
     }
+}
+
+// A value that is null, of another type or no number is damage: it comes back from the copy, and without one it keeps
+// its default with a warning.
+TEST_F(SavesTest, EachMemberThatIsNullComesBackFromTheCopy)
+{
+    ExpectEachLeafMended([](const nlohmann::ordered_json&) -> std::optional<std::string> { return "null"; }, true);
+}
+
+TEST_F(SavesTest, EachMemberOfAnotherTypeComesBackFromTheCopy)
+{
+    ExpectEachLeafMended(
+        [](const nlohmann::ordered_json& value) {
+            // A number written as a text, such as "4", is no number.
+            return value.is_string() ? "[]" : fmt::format(R"("{}")", value.dump());
+        },
+        false);
+}
+
+TEST_F(SavesTest, EachMemberThatIsNoNumberComesBackFromTheCopy)
+{
+    ExpectEachLeafMended(
+        [](const nlohmann::ordered_json& value) -> std::optional<std::string> {
+            if (!value.is_number() && !value.is_string())
+                return std::nullopt;
+            return R"("NaN")";
+        },
+        false);
+}
+
+// A value that the validator finds beyond what can be is damage too.
+TEST_F(SavesTest, EachValueBeyondItsBoundsComesBackFromTheCopy)
+{
+    const UserData good = RichStore();
+    const std::array<const char*, 3> cases[] = {
+        {"CurrenciesDataManager", "/CurrencyDataItems/0/Currency", R"("-50")"},
+        {"CurrenciesDataManager", "/CurrencyDataItems/1/Currency", "-1"},
+        {"UserUserProgressDataManager", "/Level", "2147483648"},
+        {"UserUserProgressDataManager", "/Level", "99"},
+        {"UserUserProgressDataManager", "/CurrentProgress", "1e9"},
+        {"UserUserProgressDataManager", "/ArchiveProgress", "-5"},
+        {"EnemyBattleDataManager", "/WaveIndex", "1e308"},
+        {"EnemyBattleDataManager", "/WaveIndex", "-1"},
+        {"EnemyBattleDataManager", "/PlayerWinCount", "-3"},
+        {"BattleProcessDataManager", "/Game2XXSpeedSec", "-100"},
+        {"BattleProcessDataManager", "/Game2XXSpeedSec", "1e30"},
+        {"BattleProcessDataManager", "/PremiumFeatureFinishDate", "1"},
+        {"BattleProcessDataManager", "/PremiumFeatureFinishDate", "9000000000000000000"},
+        {"DeviceSettingsDataManager", "/MusicVolume", "7"},
+        {"DeviceSettingsDataManager", "/SfxVolume", "-1"},
+        {"DeviceSettingsDataManager", "/Language", R"("Klingon")"},
+        {"PlayerBattleDataManager", "/UniverseType", "99"},
+        {"PlayerBattleDataManager", "/CultureType", "40"},
+        {"BattleResourcesDataManager", "/WarriorResourcesData/0/UpgradingStageData/UpgradingStage", "9"},
+        {"BattleResourcesDataManager", "/EnergyPerSecondData/Key", R"("-3")"},
+        {"BattleResourcesDataManager", "/CastleHealthData", R"({"Key":"x","Value":"y"})"},
+        {"PlayerBoostDataManager", "/EnemyBoosterMultiplier", "100"},
+        {"PlayerBoostDataManager", "/BoosterItemsData/0/Level", "-1"},
+        {"PlayerBoostDataManager", "/BoosterItemsData/0/AccumulatedAmount", "10000000"},
+        {"RewardResourcesDataManager", "/InvasionTickets", R"("-5")"},
+        {"RewardResourcesDataManager", "/ClaimedDailyDeals/0/Value", R"("-1")"},
+        {"RewardResourcesDataManager", "/ChestUnlockFinishDate", "9000000000000000000"},
+        {"RewardResourcesDataManager", "/HasUnclaimedChest/Key", R"("Anvil")"},
+        {"ShopDataManager", "/LastResetTimeTicks", "9000000000000000000"},
+    };
+    for (const auto& [key, pointer, value] : cases) {
+        for (const bool hasCopy : {true, false})
+            ExpectDamageMended(good, key, With(good.GetValue(key), pointer, value), hasCopy);
+    }
+}
+
+// The purse, the army and the squad are never empty: emptied, each comes back from the copy. So does every entry lost
+// from a list that the game only adds to, and it takes its place among the others.
+TEST_F(SavesTest, AListEmptiedOrAnEntryLostFromAListThatTheGameOnlyAddsToComesBackFromTheCopy)
+{
+    const UserData good = RichStore();
+    const std::array<const char*, 2> lists[] = {
+        {"CurrenciesDataManager", "/CurrencyDataItems"},
+        {"BattleResourcesDataManager", "/WarriorResourcesData"},
+        {"BattleResourcesDataManager", "/SelectedWarriors"},
+        {"PlayerBoostDataManager", "/BoosterItemsData"},
+        {"RewardResourcesDataManager", "/ClaimedDailyDeals"},
+        {"ShopDataManager", "/ClaimedDailyDeals"},
+        {"TutorialDataManager", "/CompletedSteps"},
+    };
+    for (const auto& [key, pointer] : lists) {
+        const std::string text = good.GetValue(key);
+        ExpectDamageMended(good, key, With(text, pointer, "[]"), true);
+        const auto entries = nlohmann::ordered_json::parse(text)[nlohmann::ordered_json::json_pointer(pointer)];
+        for (const std::size_t lost : {std::size_t{0}, entries.size() - 1})
+            ExpectDamageMended(good, key, With(text, fmt::format("{}/{}", pointer, lost), std::nullopt), true);
+    }
+    // Without the copy, an emptied list that the game never leaves so is named.
+    for (const char* pointer : {"/WarriorResourcesData", "/SelectedWarriors"}) {
+        const std::string text = With(good.GetValue("BattleResourcesDataManager"), pointer, "[]");
+        EXPECT_THAT(StartTwiceWith(good, "BattleResourcesDataManager", text, false),
+                    testing::HasSubstr(fmt::format("{} is empty, which the game never leaves it", pointer + 1)));
+    }
+}
+
+// The deals of the copy's day are no deals of today's, so none of them comes back.
+TEST_F(SavesTest, DealsOfAnotherResetDoNotComeBack)
+{
+    const UserData good = RichStore();
+    const std::string reset = std::to_string(
+        nlohmann::ordered_json::parse(good.GetValue("ShopDataManager"))["LastResetTimeTicks"].get<std::int64_t>());
+    std::string copy = _copy;
+    copy.replace(copy.find(reset), reset.size(), std::to_string(std::stoll(reset) - 1));
+    const std::string text = With(good.GetValue("ShopDataManager"), "/ClaimedDailyDeals/0", std::nullopt);
+    SeedStoreWith(good, "ShopDataManager", text);
+    WriteFile("prefs.last-good.json", copy);
+    Enter();
+    Quit();
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    EXPECT_EQ(UserData(StoredPref("UserData").value_or("")).GetValue("ShopDataManager"), text);
 }
 
 // Only a record that the copy lacks as well starts again, and says so.

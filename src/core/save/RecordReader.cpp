@@ -161,7 +161,7 @@ std::string Shown(const Json& value)
 
 /// The copy as a donor: without what its own reading found damaged, and each list that a break cut short without
 /// the entry that it cut.
-Json SoundPartOf(const CopyReading& copy, const EntryKeys& keys)
+Json SoundPartOf(const JudgedText& copy, const EntryKeys& keys)
 {
     Json donor = copy.Json.Tree();
     std::vector<Steps> damaged;
@@ -185,26 +185,25 @@ Json SoundPartOf(const CopyReading& copy, const EntryKeys& keys)
     return donor;
 }
 
-/// Gives each damaged value of `repairs` the donor's value at the same place, and phrases each change.
+/// Gives each damaged value of `repairs` the donor's value at the same place, and says so.
 void TakeDamagedValues(const Json& text, Json& mended, const Json& donor, const RecordRepairs& repairs,
                        const EntryKeys& keys, CopyTaking& taking)
 {
     for (const RecordRepairs::Change& change : repairs.Changes()) {
+        taking.Given.emplace_back();
         const std::optional<Steps> steps = change.Damaged ? StepsTo(text, *change.Damaged, keys) : std::nullopt;
         const auto parents = steps && !steps->empty()
                                  ? FindSamePlace(mended, donor, std::span(*steps).first(steps->size() - 1), keys)
                                  : std::nullopt;
         if (!parents || !parents->first->is_object() || !parents->second->is_object() ||
-            !parents->second->contains(steps->back())) {
-            taking.Phrases.push_back(change.Phrase);
+            !parents->second->contains(steps->back()))
             continue;
-        }
         const Json& given = parents->second->at(steps->back());
         const std::string path = RecordRepairs::PathOfPointer(PointerOf(*steps));
         const Json* const was = Follow(text, std::span(*steps));
-        taking.Phrases.push_back(
-            was ? fmt::format("{} {} became {}, as the last good copy holds it", path, Shown(*was), Shown(given))
-                : fmt::format("{} was left out, and comes back from the last good copy", path));
+        taking.Given.back() =
+            was ? fmt::format("{} {} comes back from the last good copy as {}", path, Shown(*was), Shown(given))
+                : fmt::format("{} was left out, and comes back from the last good copy", path);
         (*parents->first)[steps->back()] = given;
     }
 }
@@ -222,7 +221,7 @@ void TakeWhatFollowedBreaks(Json& mended, const Json& donor, const RecordRepairs
         entries.resize(std::min(entries.size(), whole));
         const auto& given = place->second->get_ref<const Json::array_t&>();
         entries.insert(entries.end(), given.begin() + static_cast<std::ptrdiff_t>(entries.size()), given.end());
-        taking.Phrases.push_back(
+        taking.Lists.push_back(
             fmt::format("what followed the first {} entries of {} comes back from the last good copy", whole,
                         RecordRepairs::PathOfPointer(pointer)));
     }
@@ -241,10 +240,81 @@ std::set<Json> KeysIn(const Json& tree, std::string_view list, const EntryKeys& 
     return found;
 }
 
-/// Gives a list that the game only adds to the donor's entries that the copy keeps and whose keys it lacks, each after
-/// the entry that comes before it in the donor.
-void TakeLostEntries(Json& mended, const Json& donor, const Json& kept, const SavedLists::AddedOnlyList& rule,
-                     const EntryKeys& keys, CopyTaking& taking)
+/// The entries of a list that the game only adds to, in the text and in the copy.
+struct AddedOnlyEntries {
+    /// The text's entries, with what the copy has given them so far, and the keys of those that its reading dropped.
+    Json& Text;
+    std::set<Json> Dropped;
+    /// The copy's entries, and the keys of those that its reading keeps.
+    const Json& Copy;
+    std::set<Json> CopyKept;
+};
+
+/// The copy's entries that the copy keeps and the text does not, each with the place in the text after which it goes:
+/// after the entry that comes before it in the copy.
+std::vector<std::pair<std::size_t, const Json*>> FindLostEntries(const AddedOnlyEntries& entries, std::string_view list,
+                                                                 const EntryKeys& keys)
+{
+    std::map<Json, std::size_t> placed;
+    for (std::size_t at = 0; at < entries.Text.size(); ++at) {
+        if (std::optional<Json> key = keys.KeyOf(list, entries.Text[at]))
+            placed.try_emplace(std::move(*key), at + 1);
+    }
+    std::vector<std::pair<std::size_t, const Json*>> lost;
+    std::size_t after = 0;
+    for (const Json& entry : entries.Copy) {
+        const std::optional<Json> key = keys.KeyOf(list, entry);
+        if (!key || !entries.CopyKept.contains(*key))
+            continue;
+        const auto [found, isLost] = placed.try_emplace(*key, after);
+        if (isLost)
+            lost.emplace_back(after, &entry);
+        else
+            after = found->second;
+    }
+    std::ranges::stable_sort(lost, std::less<>(), [](const auto& entry) { return entry.first; });
+    return lost;
+}
+
+/// Gives a list that the game only adds to the copy's entries that the copy keeps and whose keys it lacks. The entries
+/// that the text's reading dropped go first, so that they are not dropped again.
+void TakeLostEntries(const AddedOnlyEntries& entries, std::string_view list, const EntryKeys& keys, CopyTaking& taking)
+{
+    Json::array_t& text = entries.Text.get_ref<Json::array_t&>();
+    std::erase_if(text, [&](const Json& entry) {
+        const std::optional<Json> key = keys.KeyOf(list, entry);
+        return !key || entries.Dropped.contains(*key);
+    });
+    const auto lost = FindLostEntries(entries, list, keys);
+    if (lost.empty())
+        return;
+    Json::array_t mended;
+    std::vector<std::string> shown;
+    auto next = lost.begin();
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        for (; next != lost.end() && next->first == at; ++next) {
+            mended.push_back(*next->second);
+            const Json key = *keys.KeyOf(list, *next->second);
+            shown.push_back(Shown(key.size() == 1 ? key.front() : key));
+        }
+        if (at < text.size())
+            mended.push_back(std::move(text[at]));
+    }
+    text = std::move(mended);
+    if (constexpr std::size_t named = 3; shown.size() > named) {
+        shown.resize(named);
+        shown.emplace_back("...");
+    }
+    taking.Lists.push_back(fmt::format("{} {} of {}, which the game never takes away, {} back from the last good copy",
+                                       lost.size() == 1 ? "the entry" : fmt::format("the {} entries", lost.size()),
+                                       fmt::join(shown, ", "), RecordRepairs::PathOfPointer(list),
+                                       lost.size() == 1 ? "comes" : "come"));
+}
+
+/// Applies a rule of a list that the game only adds to, where both the text and the copy hold the list, and hold the
+/// same where the list began.
+void TakeLostEntries(Json& mended, const JudgedText& text, const Json& donor, const JudgedText& copy,
+                     const SavedLists::AddedOnlyList& rule, const EntryKeys& keys, CopyTaking& taking)
 {
     const Steps steps = StepsOf(rule.List);
     Json* const into = Follow(mended, std::span(steps));
@@ -253,79 +323,58 @@ void TakeLostEntries(Json& mended, const Json& donor, const Json& kept, const Sa
     if (!into || !from || !into->is_array() || !from->is_array() ||
         (!rule.Since.empty() && (!since(mended) || !since(donor) || *since(mended) != *since(donor))))
         return;
-    std::map<Json, std::size_t> held;
-    for (std::size_t at = 0; at < into->size(); ++at) {
-        if (std::optional<Json> key = keys.KeyOf(rule.List, (*into)[at]))
-            held.try_emplace(std::move(*key), at + 1);
-    }
-    // Each lost entry with the place after which it goes.
-    std::vector<std::pair<std::size_t, const Json*>> lost;
-    std::vector<std::string> shown;
-    const std::set<Json> keptKeys = KeysIn(kept, rule.List, keys);
-    std::size_t after = 0;
-    for (const Json& entry : *from) {
-        std::optional<Json> key = keys.KeyOf(rule.List, entry);
-        if (!key || !keptKeys.contains(*key))
-            continue;
-        const auto [found, isLost] = held.try_emplace(*key, after);
-        if (!isLost) {
-            after = found->second;
-            continue;
-        }
-        lost.emplace_back(after, &entry);
-        shown.push_back(Shown(key->size() == 1 ? key->front() : *key));
-    }
-    if (lost.empty())
-        return;
-    std::ranges::stable_sort(lost, std::less<>(), [](const auto& entry) { return entry.first; });
-    Json entries = Json::array();
-    auto next = lost.begin();
-    for (std::size_t at = 0; at <= into->size(); ++at) {
-        for (; next != lost.end() && next->first == at; ++next)
-            entries.push_back(*next->second);
-        if (at < into->size())
-            entries.push_back(std::move((*into)[at]));
-    }
-    *into = std::move(entries);
-    constexpr std::size_t named = 3;
-    if (shown.size() > named) {
-        shown.resize(named);
-        shown.emplace_back("...");
-    }
-    taking.Phrases.push_back(
-        fmt::format("{} {} of {}, which the game never takes away, {} back from the last good copy",
-                    lost.size() == 1 ? "the entry" : fmt::format("the {} entries", lost.size()), fmt::join(shown, ", "),
-                    RecordRepairs::PathOfPointer(rule.List), lost.size() == 1 ? "comes" : "come"));
+    const auto keptKeys = [&](const JudgedText& judged) {
+        return KeysIn(Json::parse(judged.Kept, nullptr, false), rule.List, keys);
+    };
+    std::set<Json> dropped = KeysIn(text.Json.Tree(), rule.List, keys);
+    std::erase_if(dropped, [kept = keptKeys(text)](const Json& key) { return kept.contains(key); });
+    TakeLostEntries({*into, std::move(dropped), *from, keptKeys(copy)}, rule.List, keys, taking);
 }
 
 } // namespace
 
-CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const CopyReading& copy,
-                        const SavedLists& lists)
+CopyTaking TakeFromCopy(const JudgedText& text, const JudgedText& copy, const SavedLists& lists)
 {
     const EntryKeys keys(lists);
     const Json donor = SoundPartOf(copy, keys);
-    const Json kept = Json::parse(copy.Kept, nullptr, false);
-    Json mended = text.Tree();
+    const Json& tree = text.Json.Tree();
+    Json mended = tree;
     CopyTaking taking;
-    TakeWhatFollowedBreaks(mended, donor, repairs, keys, taking);
-    const std::size_t broken = taking.Phrases.size();
-    TakeDamagedValues(text.Tree(), mended, donor, repairs, keys, taking);
-    // The changes first, in their order.
-    std::rotate(taking.Phrases.begin(), taking.Phrases.begin() + static_cast<std::ptrdiff_t>(broken),
-                taking.Phrases.end());
+    TakeWhatFollowedBreaks(mended, donor, text.Repairs, keys, taking);
+    TakeDamagedValues(tree, mended, donor, text.Repairs, keys, taking);
     for (const SavedLists::AddedOnlyList& rule : lists.AddedOnly)
-        TakeLostEntries(mended, donor, kept, rule, keys, taking);
-    if (mended != text.Tree())
+        TakeLostEntries(mended, text, donor, copy, rule, keys, taking);
+    if (!taking.Lists.empty() || std::ranges::any_of(taking.Given, [](const auto& given) { return given.has_value(); }))
         taking.Text = mended.dump(-1, ' ', false, Json::error_handler_t::replace);
     return taking;
 }
 
-void NoteEmptiedLists(const JsonValue& text, const SavedLists& lists, RecordRepairs& repairs)
+RecordRepairs ChangesOnceTaken(const RecordRepairs& first, std::size_t read, const CopyTaking& taking,
+                               const RecordRepairs& again)
+{
+    RecordRepairs repairs;
+    std::set<std::string_view> named;
+    const auto note = [&](const std::string& phrase) {
+        if (named.insert(phrase).second)
+            repairs.Note(phrase);
+    };
+    for (std::size_t at = 0; at < first.Changes().size(); ++at) {
+        if (taking.Given.at(at))
+            note(*taking.Given[at]);
+        else if (at < read)
+            note(first.Changes()[at].Phrase);
+    }
+    std::ranges::for_each(taking.Lists, note);
+    for (const RecordRepairs::Change& change : again.Changes())
+        note(change.Phrase);
+    return repairs;
+}
+
+void NoteEmptiedLists(const JsonValue& text, const JsonValue& read, const SavedLists& lists, RecordRepairs& repairs)
 {
     for (const std::string_view pointer : lists.NeverEmpty) {
-        const Json* const list = Follow(text.Tree(), StepsOf(pointer));
-        if (list && list->is_array() && list->empty())
+        const Json* const list = Follow(read.Tree(), StepsOf(pointer));
+        if (Follow(text.Tree(), StepsOf(pointer)) && list && list->is_array() && list->empty())
             repairs.Note(
                 fmt::format("{} is empty, which the game never leaves it", RecordRepairs::PathOfPointer(pointer)),
                 std::string(pointer));

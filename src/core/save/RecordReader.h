@@ -21,30 +21,40 @@ namespace zembrolt {
 struct CopyTaking {
     /// The text with what came from the copy, to be read again; an empty text where nothing came.
     std::string Text;
-    /// The phrases of the text's changes, those of the damaged values that came from the copy saying so, and one for
-    /// each list to which the copy gave entries.
-    std::vector<std::string> Phrases;
+    /// For each change of the text's repairs that stands in for a damaged value which came from the copy, what it
+    /// becomes; none for the others.
+    std::vector<std::optional<std::string>> Given;
+    /// A phrase for each list to which the copy gave entries.
+    std::vector<std::string> Lists;
 };
 
-/// The last good copy of a record, read and validated as its text is.
-struct CopyReading {
+/// A record's text as RecordReader judges it: read forgivingly, with the changes that the reader and the validator
+/// made, and the record that they leave, as JSON text.
+struct JudgedText {
     const JsonValue& Json;
     const RecordRepairs& Repairs;
-    /// The record that the copy leaves once validated, as JSON text.
     std::string Kept;
 };
 
-/// Takes from the copy what the damage that `repairs` names took from the text, where the copy holds it sound: the
+/// Takes from the copy what the damage that the text's repairs name took from it, where the copy holds it sound: the
 /// copy's value at the place of each damaged value, the entries that followed the whole ones of each list that the
-/// text's break cut short, and the entries that the copy keeps and the text lacks of each list that the game only
-/// adds to. A place that the copy's own repairs find damaged gives nothing. A list entry on the way is the same place
-/// where it has the same key (SavedLists), or, in a list without one, where it has the same index and the same first
-/// member, which is the entry's kind.
-CopyTaking TakeFromCopy(const JsonValue& text, const RecordRepairs& repairs, const CopyReading& copy,
-                        const SavedLists& lists);
+/// text's break cut short, and the entries that the copy keeps and the text's reading does not of each list that the
+/// game only adds to. A place that the copy's own repairs find damaged gives nothing. A list entry on the way is the
+/// same place where it has the same key (SavedLists), or, in a list without one, where it has the same index and the
+/// same first member, which is the entry's kind.
+CopyTaking TakeFromCopy(const JudgedText& text, const JudgedText& copy, const SavedLists& lists);
 
-/// Notes as damage each list of `lists` that the game never writes empty and that `text` holds empty.
-void NoteEmptiedLists(const JsonValue& text, const SavedLists& lists, RecordRepairs& repairs);
+/// The changes to name once the copy has given what it could: those of the text's reading (the first `read` of
+/// `first`), each of a damaged value that came from the copy saying so, what the lists got back, and then those of the
+/// reading of the text so mended (`again`), each once. The validator's changes to the text as it was are no longer
+/// true, save where they stand in for a value that came from the copy.
+RecordRepairs ChangesOnceTaken(const RecordRepairs& first, std::size_t read, const CopyTaking& taking,
+                               const RecordRepairs& again);
+
+/// Notes as damage each list of `lists` that the game never writes empty, that `text` holds and that `read`, the record
+/// as the text reads, holds empty: the text emptied it, or none of its entries reads. One that the text leaves out is
+/// noted as left out already.
+void NoteEmptiedLists(const JsonValue& text, const JsonValue& read, const SavedLists& lists, RecordRepairs& repairs);
 
 /// Reads the text of a record whose save format is `Saved`, a described struct, and mends it as the header says.
 template <class Saved>
@@ -74,21 +84,13 @@ public:
         if (copy.empty() || copy == text || (!first.Repairs.IsDamaged() && lists.AddedOnly.empty()))
             return {std::move(first.Record), std::move(first.Repairs)};
         const std::optional<Judgement> donor = TryJudge(copy);
-        CopyTaking taking =
-            donor ? TakeFromCopy(first.Json, first.Repairs, {donor->Json, donor->Repairs, ToJson(donor->Record)}, lists)
-                  : CopyTaking();
+        CopyTaking taking = donor ? TakeFromCopy({first.Json, first.Repairs, ToJson(first.Record)},
+                                                 {donor->Json, donor->Repairs, ToJson(donor->Record)}, lists)
+                                  : CopyTaking();
         std::optional<Judgement> again = taking.Text.empty() ? std::nullopt : TryJudge(taking.Text);
         if (!again)
             return {std::move(first.Record), std::move(first.Repairs)};
-        // The second reading meets again what the copy could not mend, which the warning names once.
-        RecordRepairs repairs;
-        std::set<std::string_view> named(taking.Phrases.begin(), taking.Phrases.end());
-        for (std::string& phrase : taking.Phrases)
-            repairs.Note(std::move(phrase));
-        for (const RecordRepairs::Change& change : again->Repairs.Changes()) {
-            if (!named.contains(change.Phrase))
-                repairs.Note(change.Phrase);
-        }
+        RecordRepairs repairs = ChangesOnceTaken(first.Repairs, first.Read, taking, again->Repairs);
         return {std::move(again->Record), std::move(repairs), true};
     }
 
@@ -105,6 +107,8 @@ private:
         JsonValue Json;
         Saved Record;
         RecordRepairs Repairs;
+        /// How many of the changes its reader made, before its validator.
+        std::size_t Read = 0;
     };
 
     Judgement Judge(std::string_view text) const
@@ -112,9 +116,11 @@ private:
         JsonValue json = JsonValue::ParseForgiving(text, _name);
         Saved saved = json.template As<Saved>();
         RecordRepairs repairs(json.Salvage());
-        NoteEmptiedLists(json, SavedListsOf(static_cast<const Saved*>(nullptr)), repairs);
+        NoteEmptiedLists(json, JsonValue::Parse(ToJson(saved), _name), SavedListsOf(static_cast<const Saved*>(nullptr)),
+                         repairs);
+        const std::size_t read = repairs.Changes().size();
         Validate(saved, repairs);
-        return {std::move(json), std::move(saved), std::move(repairs)};
+        return {std::move(json), std::move(saved), std::move(repairs), read};
     }
 
     /// None for a text of which no record reads, or that the validator refuses.
