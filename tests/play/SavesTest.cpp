@@ -107,7 +107,8 @@ protected:
     }
 
     /// `text`, a record, with the value at `pointer` replaced by `value`, or left out where there is none.
-    static std::string With(const std::string& text, const std::string& pointer, const std::optional<std::string>& value)
+    static std::string With(const std::string& text, const std::string& pointer,
+                            const std::optional<std::string>& value)
     {
         nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text);
         const nlohmann::ordered_json::json_pointer at(pointer);
@@ -340,12 +341,9 @@ TEST_F(SavesTest, AListEmptiedOrAnEntryLostFromAListThatTheGameOnlyAddsToComesBa
 {
     const UserData good = RichStore();
     const std::array<const char*, 2> lists[] = {
-        {"CurrenciesDataManager", "/CurrencyDataItems"},
-        {"BattleResourcesDataManager", "/WarriorResourcesData"},
-        {"BattleResourcesDataManager", "/SelectedWarriors"},
-        {"PlayerBoostDataManager", "/BoosterItemsData"},
-        {"RewardResourcesDataManager", "/ClaimedDailyDeals"},
-        {"ShopDataManager", "/ClaimedDailyDeals"},
+        {"CurrenciesDataManager", "/CurrencyDataItems"},      {"BattleResourcesDataManager", "/WarriorResourcesData"},
+        {"BattleResourcesDataManager", "/SelectedWarriors"},  {"PlayerBoostDataManager", "/BoosterItemsData"},
+        {"RewardResourcesDataManager", "/ClaimedDailyDeals"}, {"ShopDataManager", "/ClaimedDailyDeals"},
         {"TutorialDataManager", "/CompletedSteps"},
     };
     for (const auto& [key, pointer] : lists) {
