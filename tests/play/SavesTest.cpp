@@ -361,6 +361,51 @@ TEST_F(SavesTest, AListEmptiedOrAnEntryLostFromAListThatTheGameOnlyAddsToComesBa
     }
 }
 
+// A lesson whose name is cut short is taught again no more: the copy gives the name back. The cut one stays, as a
+// name that this version lacks does.
+TEST_F(SavesTest, ALessonWhoseNameIsCutShortIsStillCompleted)
+{
+    const UserData good = RichStore();
+    const std::string text = With(good.GetValue("TutorialDataManager"), "/CompletedSteps/1", R"("Battlefi")");
+    StartTwiceWith(good, "TutorialDataManager", text, true);
+    const auto kept = nlohmann::ordered_json::parse(
+        UserData(StoredPref("UserData").value_or("")).GetValue("TutorialDataManager"))["CompletedSteps"];
+    for (const auto& step : nlohmann::ordered_json::parse(good.GetValue("TutorialDataManager"))["CompletedSteps"])
+        EXPECT_THAT(kept, testing::Contains(step));
+}
+
+// Without a copy, what the damage took keeps its default or its bound, as it always has.
+TEST_F(SavesTest, WithoutACopyADamagedValueKeepsItsDefaultOrItsBound)
+{
+    const UserData good = RichStore();
+    struct Case {
+        const char* Key;
+        const char* Pointer;
+        const char* Damage;
+        const char* Kept;
+    };
+    const Case cases[] = {
+        {"CurrenciesDataManager", "/CurrencyDataItems/0/Currency", R"("NaN")", R"("ProgressType":1,"Currency":"0")"},
+        {"CurrenciesDataManager", "/CurrencyDataItems/0/Currency", R"("-50")", R"("ProgressType":1,"Currency":"0")"},
+        // 50 coins and no diamonds.
+        {"CurrenciesDataManager", "/CurrencyDataItems", "[]",
+         R"([{"ProgressType":1,"Currency":"50","CurrencyEarned":"50"},{"ProgressType":0,"Currency":"0")"},
+        {"UserUserProgressDataManager", "/Level", R"("4")", R"("Level":0)"},
+        {"UserUserProgressDataManager", "/Level", "99", R"("Level":40)"},
+        {"EnemyBattleDataManager", "/WaveIndex", "1e308", R"("WaveIndex":0)"},
+        // One Stone Age swordsman.
+        {"BattleResourcesDataManager", "/WarriorResourcesData", "[]",
+         R"("WarriorResourcesData":[{"BattlefieldWarriorData":{"CultureType":0,"WarriorType":0,)"},
+        {"BattleResourcesDataManager", "/SelectedWarriors", "[]",
+         R"("SelectedWarriors":[{"UniverseType":0,"WarriorUnitType":0,"CultureType":0,"IsAllie":true}])"},
+    };
+    for (const auto& [key, pointer, damage, kept] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} as {}", key, pointer, damage));
+        StartTwiceWith(good, key, With(good.GetValue(key), pointer, damage), false);
+        EXPECT_THAT(UserData(StoredPref("UserData").value_or("")).GetValue(key), testing::HasSubstr(kept));
+    }
+}
+
 // The deals of the copy's day are no deals of today's, so none of them comes back.
 TEST_F(SavesTest, DealsOfAnotherResetDoNotComeBack)
 {
