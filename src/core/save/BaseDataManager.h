@@ -12,7 +12,8 @@ namespace zembrolt {
 ///             : BaseDataManager(dataManager, "LampDataManager", [&table](LampData& record, RecordRepairs& repairs) {
 ///                   RecordMustHold(!record.Bulbs.empty(), "a bulb");
 ///                   if (!table.Has(record.Shade)) {
-///                       repairs.Note(fmt::format("the shade {} became 1", record.Shade));
+///                       // Where the shade lies, so that the last good copy can give it back.
+///                       repairs.Note(fmt::format("the shade {} became 1", record.Shade), "/Shade");
 ///                       record.Shade = 1;
 ///                   }
 ///               })

@@ -28,16 +28,16 @@ public:
     virtual const Live& Data() const = 0;
 };
 
-/// Owns a live record and keeps it as JSON under a preferences key of its own. It loads when it is made; a record
-/// that was never saved starts with its defaults, as the validator fits them to the rest of the save, and is saved at
-/// once. A record is read member by member: a member that does not read keeps its default, one that the text left out
-/// is taken from the last good copy where that holds it in the same place, and an entry of a list that does not read is
-/// dropped; then the validator mends what cannot be. A record so mended keeps the rest of what it holds, with one
-/// warning that names each change; its text as it was is kept aside (CommonHoldmark::KeepDamaged), and the mended
-/// record is saved at once, so that the mend holds. A record lost whole (not stored where it should be, no JSON object,
-/// holding no member that it knows, or refused by the validator) comes back from the last good copy, or where that
-/// lacks it starts again from a new player's, as the validator mends it to fit the rest of the save; either is named
-/// in a warning and saved at once, so that the warning comes once, and neither lets this start renew the copy.
+/// Owns a live record and keeps it as JSON under a preferences key of its own. It loads when it is made; a record that
+/// was never saved starts with its defaults, as the validator fits them to the rest of the save, and is saved at once.
+/// A record is read by RecordReader: what reads of it is kept, a damaged value comes from the last good copy where that
+/// holds it sound and otherwise keeps its default or its bound, and the validator mends what cannot be. A record so
+/// mended keeps the rest of what it holds, with one warning that names each change; its text as it was is kept aside
+/// (CommonHoldmark::KeepDamaged), and the mended record is saved at once, so that the mend holds. A record lost whole
+/// (not stored where it should be, no JSON object, holding no member that it knows, or refused by the validator) comes
+/// back from the last good copy, or where that lacks it starts again from a new player's, as the validator mends it to
+/// fit the rest of the save; either is named in a warning and saved at once, so that the warning comes once, and
+/// neither lets this start renew the copy.
 ///
 /// `Saved` is a described struct. `Live` is the same struct, or a class whose default constructor makes a new player's
 /// record and which has `explicit Live(const Saved&)` and `operator Saved() const`.
