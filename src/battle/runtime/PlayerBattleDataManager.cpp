@@ -31,6 +31,57 @@ std::pair<CultureType, std::string_view> FindCulture(const std::vector<CultureTy
         "the first of its universe"};
 }
 
+/// A record whose universe is none or has no cultures takes the universe of its culture, or with none, the latest
+/// culture of the player's warriors and its universe.
+void MendUnplayableUniverse(PlayerDataSaveFormat& record, const std::vector<CultureType>& held, RecordRepairs& repairs)
+{
+    auto& [universe, culture] = record;
+    if (culture) {
+        const UniverseType own = BattleTypeUtil::GetCultureUniverse(*culture);
+        repairs.Note(
+            universe ? fmt::format("the universe {}, which has no cultures, became {} of {}", *universe, own, *culture)
+                     : fmt::format("the universe became {}, that of {}", own, *culture),
+            "/UniverseType");
+        universe = own;
+        return;
+    }
+    const auto [found, reason] = FindCulture(held, std::nullopt);
+    // The universe follows from the culture.
+    repairs.Note(fmt::format("the universe and the culture became {} {}, {}", BattleTypeUtil::GetCultureUniverse(found),
+                             found, reason),
+                 "/CultureType");
+    universe = BattleTypeUtil::GetCultureUniverse(found);
+    culture = found;
+}
+
+/// Whether the universe, which its culture is not of, is the one to mend: the culture's own universe becomes it.
+bool MendUniverseOfCulture(PlayerDataSaveFormat& record, const std::vector<CultureType>& held, RecordRepairs& repairs)
+{
+    auto& [universe, culture] = record;
+    const UniverseType own = BattleTypeUtil::GetCultureUniverse(*culture);
+    const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
+    // Travel goes one way, so a culture of a later universe, which the player's warriors show he has reached, is the
+    // one to trust.
+    if (own > *universe && latest && BattleTypeUtil::GetCultureUniverse(*latest) >= own) {
+        repairs.Note(
+            fmt::format("the universe {}, behind the player's warriors, became {} of {}", *universe, own, *culture),
+            "/UniverseType");
+        universe = own;
+        return true;
+    }
+    // Travel leaves from a universe's last culture for the next universe alone, so no journey was under way, and
+    // without a warrior of the later universe the player has not been there.
+    if (own < *universe &&
+        !(BattleTypeUtil::IsUniverseLastCulture(own, *culture) && BattleTypeUtil::GetNextUniverse(own) == *universe) &&
+        (!latest || BattleTypeUtil::GetCultureUniverse(*latest) < *universe)) {
+        repairs.Note(fmt::format("the universe {}, which {} does not lead to, became {}", *universe, *culture, own),
+                     "/UniverseType");
+        universe = own;
+        return true;
+    }
+    return false;
+}
+
 // Travel saves the new universe before its first culture, so a universe that can be played is the one to trust, unless
 // the warriors show that the player has gone beyond it.
 void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>& held, RecordRepairs& repairs)
@@ -40,49 +91,12 @@ void ValidatePlayer(PlayerDataSaveFormat& record, const std::vector<CultureType>
         record = {};
     auto& [universe, culture] = record;
     if (!universe || BattleTypeUtil::GetUniverseCultureTypes(*universe).empty()) {
-        if (culture) {
-            const UniverseType own = BattleTypeUtil::GetCultureUniverse(*culture);
-            repairs.Note(universe ? fmt::format("the universe {}, which has no cultures, became {} of {}", *universe,
-                                                own, *culture)
-                                  : fmt::format("the universe became {}, that of {}", own, *culture),
-                         "/UniverseType");
-            universe = own;
-            return;
-        }
-        const auto [found, reason] = FindCulture(held, std::nullopt);
-        // The universe follows from the culture.
-        repairs.Note(fmt::format("the universe and the culture became {} {}, {}",
-                                 BattleTypeUtil::GetCultureUniverse(found), found, reason),
-                     "/CultureType");
-        universe = BattleTypeUtil::GetCultureUniverse(found);
-        culture = found;
+        MendUnplayableUniverse(record, held, repairs);
         return;
     }
-    if (culture && BattleTypeUtil::IsUniverseCulture(*universe, *culture))
+    if (culture &&
+        (BattleTypeUtil::IsUniverseCulture(*universe, *culture) || MendUniverseOfCulture(record, held, repairs)))
         return;
-    // Travel goes one way, so a culture of a later universe, which the player's warriors show he has reached, is the
-    // one to trust.
-    if (const UniverseType own = culture ? BattleTypeUtil::GetCultureUniverse(*culture) : *universe; own > *universe) {
-        const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
-        if (latest && BattleTypeUtil::GetCultureUniverse(*latest) >= own) {
-            repairs.Note(
-                fmt::format("the universe {}, behind the player's warriors, became {} of {}", *universe, own, *culture),
-                "/UniverseType");
-            universe = own;
-            return;
-        }
-    } else if (own < *universe && !(BattleTypeUtil::IsUniverseLastCulture(own, *culture) &&
-                                    BattleTypeUtil::GetNextUniverse(own) == *universe)) {
-        // Travel leaves from a universe's last culture for the next universe alone, so no journey was under way, and
-        // without a warrior of the later universe the player has not been there.
-        const std::optional<CultureType> latest = FindLatestHeldCulture(held, std::nullopt);
-        if (!latest || BattleTypeUtil::GetCultureUniverse(*latest) < *universe) {
-            repairs.Note(fmt::format("the universe {}, which {} does not lead to, became {}", *universe, *culture, own),
-                         "/UniverseType");
-            universe = own;
-            return;
-        }
-    }
     const auto [found, reason] = FindCulture(held, universe);
     repairs.Note(
         culture ? fmt::format("the culture {}, which is not of {}, became {}, {}", *culture, *universe, found, reason)

@@ -135,50 +135,11 @@ public:
     void KeepOneOfEach(std::vector<Entry>& entries, KeyOf keyOf, Prefers prefers, Describe describe,
                        KeptPlace place = KeptPlace::OfTheFirst)
     {
-        using Key = typename decltype(AsKey(std::invoke(keyOf, std::declval<const Entry&>())))::value_type;
-        struct Group {
-            std::size_t First;
-            std::size_t Preferred;
-            std::vector<Entry> Dropped;
-            std::size_t Index = 0;
-        };
-        std::map<Key, std::size_t> groupOfKey;
-        std::vector<Group> groups;
-        std::vector<std::optional<std::size_t>> groupOf(entries.size());
-        bool hasRepeats = false;
-        for (std::size_t at = 0; at < entries.size(); ++at) {
-            std::optional<Key> key = AsKey(std::invoke(keyOf, std::as_const(entries[at])));
-            if (!key)
-                continue;
-            const auto [found, isNew] = groupOfKey.try_emplace(std::move(*key), groups.size());
-            groupOf[at] = found->second;
-            if (isNew) {
-                groups.push_back({at, at, {}});
-                continue;
-            }
-            hasRepeats = true;
-            Group& group = groups[found->second];
-            if (prefers(std::as_const(entries[at]), std::as_const(entries[group.Preferred])))
-                group.Preferred = at;
-        }
-        if (!hasRepeats)
+        Groups<Entry> groups = GroupByKey(entries, keyOf, prefers);
+        if (!groups.HasRepeats)
             return;
-        std::vector<Entry> ones;
-        for (std::size_t at = 0; at < entries.size(); ++at) {
-            if (!groupOf[at]) {
-                ones.push_back(std::move(entries[at]));
-                continue;
-            }
-            Group& group = groups[*groupOf[at]];
-            if (at != group.Preferred)
-                group.Dropped.push_back(std::move(entries[at]));
-            if (at == (place == KeptPlace::OfTheFirst ? group.First : group.Preferred)) {
-                group.Index = ones.size();
-                ones.push_back(std::move(entries[group.Preferred]));
-            }
-        }
-        entries = std::move(ones);
-        for (const Group& group : groups) {
+        KeepOneOfEachGroup(entries, groups, place);
+        for (const Group<Entry>& group : groups.All) {
             if (group.Dropped.empty())
                 continue;
             if (std::string change = describe(std::as_const(entries[group.Index]), group.Dropped); !change.empty())
@@ -255,6 +216,68 @@ public:
     }
 
 private:
+    /// Entries that share a key: where the first and the preferred of them stand, those that go, and where the one
+    /// that stays ends up.
+    template <class Entry>
+    struct Group {
+        std::size_t First;
+        std::size_t Preferred;
+        std::vector<Entry> Dropped;
+        std::size_t Index = 0;
+    };
+    template <class Entry>
+    struct Groups {
+        std::vector<Group<Entry>> All;
+        /// For each entry, its group, or none for an entry without a key.
+        std::vector<std::optional<std::size_t>> Of;
+        bool HasRepeats = false;
+    };
+
+    template <class Entry, class KeyOf, class Prefers>
+    static Groups<Entry> GroupByKey(const std::vector<Entry>& entries, KeyOf keyOf, Prefers prefers)
+    {
+        using Key = typename decltype(AsKey(std::invoke(keyOf, std::declval<const Entry&>())))::value_type;
+        std::map<Key, std::size_t> groupOfKey;
+        Groups<Entry> groups{{}, std::vector<std::optional<std::size_t>>(entries.size())};
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            std::optional<Key> key = AsKey(std::invoke(keyOf, entries[at]));
+            if (!key)
+                continue;
+            const auto [found, isNew] = groupOfKey.try_emplace(std::move(*key), groups.All.size());
+            groups.Of[at] = found->second;
+            if (isNew) {
+                groups.All.push_back({at, at, {}});
+                continue;
+            }
+            groups.HasRepeats = true;
+            Group<Entry>& group = groups.All[found->second];
+            if (prefers(entries[at], entries[group.Preferred]))
+                group.Preferred = at;
+        }
+        return groups;
+    }
+
+    /// Leaves the preferred entry of each group in the place that `place` says, and moves the others to its group.
+    template <class Entry>
+    static void KeepOneOfEachGroup(std::vector<Entry>& entries, Groups<Entry>& groups, KeptPlace place)
+    {
+        std::vector<Entry> ones;
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (!groups.Of[at]) {
+                ones.push_back(std::move(entries[at]));
+                continue;
+            }
+            Group<Entry>& group = groups.All[*groups.Of[at]];
+            if (at != group.Preferred)
+                group.Dropped.push_back(std::move(entries[at]));
+            if (at == (place == KeptPlace::OfTheFirst ? group.First : group.Preferred)) {
+                group.Index = ones.size();
+                ones.push_back(std::move(entries[group.Preferred]));
+            }
+        }
+        entries = std::move(ones);
+    }
+
     template <class Key>
     static std::optional<Key> AsKey(Key key)
     {
