@@ -370,7 +370,8 @@ TEST_F(SavesTest, ALessonWhoseNameIsCutShortIsStillCompleted)
     StartTwiceWith(good, "TutorialDataManager", text, true);
     const auto kept = nlohmann::ordered_json::parse(
         UserData(StoredPref("UserData").value_or("")).GetValue("TutorialDataManager"))["CompletedSteps"];
-    for (const auto& step : nlohmann::ordered_json::parse(good.GetValue("TutorialDataManager"))["CompletedSteps"])
+    const auto steps = nlohmann::ordered_json::parse(good.GetValue("TutorialDataManager"))["CompletedSteps"];
+    for (const auto& step : steps)
         EXPECT_THAT(kept, testing::Contains(step));
 }
 
