@@ -3,11 +3,11 @@
 // Where a saved record's text is judged. Its reader keeps what reads, and its validator mends what cannot be; each
 // notes in the record's RecordRepairs what it changed, and where a value was damaged (left out, null, of another type,
 // no number, beyond what can be, or cut) it names the place. A list that the game never writes empty is damaged where
-// it is empty (SavedLists). Where the text is damaged, the last good copy, read and validated the same way, gives each
-// damaged place the value that it holds there, unless the copy finds that place damaged too; it gives back, as well,
-// the entries that it holds and the text lacks of each list that the game only ever adds to, and what a break cut off
-// a list. The text so mended is read and validated once more, so that the record stays true to itself. The data manager
-// (MainDataManager) receives a record that is whole.
+// it is empty (SavedLists). Where the text is damaged, or holds a list that the game only ever adds to, the last good
+// copy is read and validated the same way. It gives each damaged place the value that it holds there, unless it finds
+// that place damaged too; it gives back the entries that it keeps and the text does not of each list that the game only
+// adds to, and what followed where a break cut a list. The text so mended is read and validated once more, so that the
+// record stays true to itself, and the data manager (MainDataManager) receives a record that is whole.
 
 #include "core/save/RecordRepairs.h"
 #include "core/save/SavedLists.h"
