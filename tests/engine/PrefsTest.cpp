@@ -190,27 +190,23 @@ TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTakesTheRestFromTheLastGoodCopy)
     struct Case {
         std::string_view Damage;
         std::map<std::string, std::string> Values;
-        std::map<std::string, std::string> Damaged;
         std::string_view Warning;
     };
     const Case cases[] = {
         {R"({"coins":"6","gems":"4)",
          {{"coins", "6"}, {"gems", "3"}, {"name", "ann"}},
-         {{"coins", "6"}, {"gems", "4"}},
          "prefs.json: the text breaks off at byte 22 (it ends), and what followed is lost). They are set aside as "
          "prefs.damaged-1.json; the 1 values that read whole are kept, and the value of gems, which the break cuts, is "
          "the copy's; the copy from the last good start is used for the other 2 keys."},
         {R"({"coins":"6","new":"ab)",
          {{"coins", "6"}, {"gems", "3"}, {"name", "ann"}, {"new", "ab"}},
-         {{"coins", "6"}, {"new", "ab"}},
          "and so is the value of new as far as it goes before the break; the copy from the last good start is used "
          "for the other 2 keys."},
         {R"({"coins":6,"gems":"4"})",
          {{"coins", "5"}, {"gems", "3"}, {"name", "ann"}},
-         {},
          "(prefs.json: the text breaks off at byte 9 (a value that is no text)"},
     };
-    for (const auto& [damage, values, damaged, warning] : cases) {
+    for (const auto& [damage, values, warning] : cases) {
         SCOPED_TRACE(damage);
         _engine.reset();
         _folder.Write("prefs.json", damage);
@@ -218,17 +214,94 @@ TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTakesTheRestFromTheLastGoodCopy)
         Restart();
         for (const auto& [key, value] : values)
             EXPECT_EQ(Prefs::GetString(key), value) << key;
-        for (const std::string key : {"coins", "gems", "name", "new"}) {
-            const auto found = damaged.find(key);
-            EXPECT_EQ(Prefs::GetDamagedString(key), found == damaged.end() ? "" : found->second) << key;
-        }
         EXPECT_EQ(_log.TakeWarnings(warning), 1);
         ASSERT_TRUE(Prefs::Flush());
         EXPECT_EQ(_folder.Read("prefs.damaged-1.json"), damage);
+        // What was put together is what the file holds from the first write on.
+        Restart();
+        for (const auto& [key, value] : values)
+            EXPECT_EQ(Prefs::GetString(key), value) << key;
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
     }
+}
+
+// A store within a damaged file is put together with the copy's as the file is read, so that what reads of it is in
+// the very first write, and in the file after a start that ends at once.
+TEST_F(PrefsTest, AStoreThatTheBreakCutsIsPutTogetherBeforeAnythingIsWritten)
+{
+    const auto storeOf = [](const std::map<std::string, std::string>& records) {
+        JsonWriter writer;
+        writer.BeginObject();
+        for (const auto& [key, value] : records) {
+            writer.Key(key);
+            writer.String(value);
+        }
+        writer.EndObject();
+        return writer.Text();
+    };
+    const std::map<std::string, std::string> older{{"A", "1"}, {"B", "1"}, {"C", "1"}, {"D", "1"}};
+    const std::map<std::string, std::string> newer{{"A", "2"}, {"B", "2"}, {"C", "2"}};
     Restart();
-    EXPECT_EQ(Prefs::GetDamagedString("coins"), "");
+    Store("store", storeOf(older));
+    Store("name", "ann");
+    Restart();
+    Prefs::KeepLastGoodCopy();
+    Store("store", storeOf(newer));
+    ASSERT_TRUE(Prefs::Flush());
+    _engine.reset();
+    const std::string file = _folder.Read("prefs.json");
+    // The break falls within the record C.
+    ASSERT_NE(file.find(R"(C\":\"2)"), std::string::npos) << file;
+    _folder.Write("prefs.json", file.substr(0, file.find(R"(C\":\"2)") + 5));
+
+    Restart();
+    _engine.reset();
+    const std::string wanted = storeOf({{"A", "2"}, {"B", "2"}, {"C", "1"}, {"D", "1"}});
+    EXPECT_EQ(_log.TakeWarnings("the value of store, which the break cuts, is put together with the copy's"), 1);
+    EXPECT_EQ(_log.TakeWarnings("The store store was damaged (the text breaks off at byte 21 (it ends), and what "
+                                "followed is lost), so 2 records are kept whole, 2 come from the last good start"),
+              1);
+    EXPECT_EQ(fs::exists(_folder.Path() / "prefs.damaged-1.json"), true);
+    Restart();
+    EXPECT_EQ(Prefs::GetString("store"), wanted);
+    EXPECT_EQ(Prefs::GetString("name"), "ann");
     EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+// A write that was cut off after its text was whole but before it took the file's place left the newest state.
+TEST_F(PrefsTest, AWholeTemporaryFileStandsInForAFileThatIsMissingOrDamaged)
+{
+    struct Case {
+        const char* File;
+        const char* Temporary;
+        const char* Coins;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {nullptr, R"({"coins":"7"})", "7",
+         "The preferences are missing, so the 1 values that the last write left whole in prefs.tmp are used."},
+        {R"({"coins":"6)", R"({"coins":"7"})", "7", "are damaged (prefs.json: the text breaks off"},
+        // A half one is no state of the game's.
+        {nullptr, R"({"coins":"7)", "", nullptr},
+        {R"({"coins":"6"})", R"({"coins":"7"})", "6", nullptr},
+    };
+    for (const auto& [present, temporary, coins, warning] : cases) {
+        SCOPED_TRACE(temporary);
+        _engine.reset();
+        for (const auto& entry : fs::directory_iterator(_folder.Path()))
+            fs::remove(entry.path());
+        if (present)
+            _folder.Write("prefs.json", present);
+        _folder.Write("prefs.tmp", temporary);
+        Restart();
+        EXPECT_EQ(Prefs::GetString("coins"), coins);
+        if (warning)
+            EXPECT_EQ(_log.TakeWarnings(warning), 1);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+        Restart();
+        EXPECT_EQ(Prefs::GetString("coins"), coins);
+        EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    }
 }
 
 // A copy that does not read is named, salvaged and kept aside before a new one replaces it.

@@ -46,11 +46,6 @@ std::string CommonHoldmark::GetLastGoodString(const std::string& key)
     return Prefs::GetLastGoodString(key);
 }
 
-std::string CommonHoldmark::GetDamagedString(const std::string& key)
-{
-    return Prefs::GetDamagedString(key);
-}
-
 std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
 {
     Process::Local<HoldmarkState>().HasKeptDamage = true;

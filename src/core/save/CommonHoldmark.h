@@ -18,9 +18,6 @@ public:
     static void DeleteAll();
     /// What the copy from the last good start holds under the key, or an empty text.
     static std::string GetLastGoodString(const std::string& key);
-    /// Where the preferences file did not read at this start, what it held under the key as far as that reads; else
-    /// an empty text.
-    static std::string GetDamagedString(const std::string& key);
 
     /// Every write of the preferences carries what is kept aside, so a longer text is kept cut to this length, which
     /// still shows what went wrong.

@@ -5,6 +5,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
+#include "engine/prefs/PrefsAssembly.h"
 
 #include <fmt/ranges.h>
 
@@ -60,75 +61,48 @@ std::optional<UserData> ReadLastGoodUserData(const std::string& key)
     return std::nullopt;
 }
 
-/// One of the texts that a damaged store is put together from, and what of it reads.
-struct StoreText {
-    UserData Records;
-    /// The record that the text's break cuts, which holds only what came before the break.
-    std::string CutKey;
-    std::string Fault;
-};
-
-StoreText SalvageStore(const std::string& text)
+/// What reads of a store's text, such as the last good copy's.
+UserData SalvageStore(const std::string& text)
 {
-    StoreText store;
     try {
-        store.Records = UserData(text);
+        return UserData(text);
     } catch (const FormatError&) {
-        store.Records = UserData::Salvage(text, store.CutKey, store.Fault);
+        std::string cutKey;
+        std::string fault;
+        return UserData::Salvage(text, cutKey, fault);
     }
-    return store;
 }
 
-/// Where a store does not read, or the preferences file that held it did not, each record comes from the newest text
-/// that holds it whole: the damaged file's, the store's, then the last good copy's. A record that none of them holds
-/// whole keeps what reads of the newest that holds it cut short.
-UserData MergeDamagedStore(const std::string& key, const std::string& text, const std::string& damagedFile,
-                           bool mayTakeLastGood, const std::string& fault)
+/// A store that does not read, in a preferences file that does, whose records come from what reads of it, and from
+/// the last good copy for what it lacks. (Where the file itself did not read, the preferences put its stores together
+/// as they read it.)
+UserData MergeDamagedStore(const std::string& key, const std::string& text, bool mayTakeLastGood,
+                           const std::string& fault)
 {
-    std::vector<StoreText> texts;
-    if (!damagedFile.empty() && damagedFile != text)
-        texts.push_back(SalvageStore(damagedFile));
-    texts.push_back(SalvageStore(text));
-    // Where the file did not read, the store may be the copy's already.
+    std::vector<PrefsText> texts{PrefsText::Salvage(text)};
     const std::string copy = mayTakeLastGood ? CommonHoldmark::GetLastGoodString(key) : "";
-    const std::size_t copyIndex = !copy.empty() && copy == text ? texts.size() - 1 : texts.size();
-    if (!copy.empty() && copy != text)
-        texts.push_back(SalvageStore(copy));
-
-    UserData merged;
-    std::size_t fromCopy = 0;
-    std::vector<std::string> cut;
-    for (const bool isWhole : {true, false}) {
-        for (std::size_t index = 0; index < texts.size(); ++index) {
-            for (const std::string& record : texts[index].Records.Keys()) {
-                if (merged.Contains(record) || (record == texts[index].CutKey) == isWhole)
-                    continue;
-                merged.SetValue(record, texts[index].Records.GetValue(record));
-                if (!isWhole)
-                    cut.push_back(record);
-                else
-                    fromCopy += index >= copyIndex;
-            }
-        }
-    }
+    texts.push_back(copy.empty() ? PrefsText() : PrefsText::Salvage(copy));
+    PrefsAssembly merged = PutTogether(texts, false);
     CommonHoldmark::NoteDamage();
-    const std::string kept = damagedFile.empty() || damagedFile == text
-                                 ? fmt::format("; its text is kept under {}", CommonHoldmark::KeepDamaged(key, text))
-                                 : "";
-    if (!merged.HasRecords()) {
-        Log::Warning("Data was damaged, creating new clear data: every record of the store {} is lost ({}){}", key,
-                     fault, kept);
+    const std::string kept = CommonHoldmark::KeepDamaged(key, text);
+    UserData data;
+    for (auto& [record, value] : merged.Values)
+        data.SetValue(record, std::move(value));
+    if (!data.HasRecords()) {
+        Log::Warning("Data was damaged, creating new clear data: every record of the store {} is lost ({}); its text "
+                     "is kept under {}",
+                     key, fault, kept);
         return {};
     }
-    const std::size_t whole = merged.Count() - fromCopy - cut.size();
-    Log::Warning("The store {} was damaged ({}), so {}{}{}{}", key, fault,
-                 whole == 0 ? "none of its records is kept whole" : fmt::format("{} records are kept whole", whole),
-                 fromCopy == 0 ? "" : fmt::format(", {} come from the last good start", fromCopy),
-                 cut.empty() ? ""
-                             : fmt::format(", and {}, which the damage cut short, keeps what of it reads",
-                                           fmt::join(cut, " and ")),
+    Log::Warning("The store {} was damaged ({}), so {}{}{}; its text is kept under {}", key, fault,
+                 merged.KeptWhole == 0 ? "none of its records is kept whole"
+                                       : fmt::format("{} records are kept whole", merged.KeptWhole),
+                 merged.FromLast == 0 ? "" : fmt::format(", {} come from the last good start", merged.FromLast),
+                 merged.KeptCut.empty() ? ""
+                                        : fmt::format(", and {}, which the damage cut short, keeps what of it reads",
+                                                      fmt::join(merged.KeptCut, " and ")),
                  kept);
-    return merged;
+    return data;
 }
 
 /// A store that does not read, or that holds no record where the copy of the last good start does, gives way to
@@ -137,15 +111,9 @@ UserData MergeDamagedStore(const std::string& key, const std::string& text, cons
 UserData ReadUserData(const std::string& key, bool mayTakeLastGood, bool& isPutTogether)
 {
     const std::string text = CommonHoldmark::GetString(key);
-    // What the preferences file held, where it did not read and what it held was put together from it and its copy.
-    const std::string damagedFile = CommonHoldmark::GetDamagedString(key);
-    std::string fault = "the preferences file was damaged";
+    std::string fault;
     try {
         UserData data = ParseUserData(text);
-        if (!damagedFile.empty() && damagedFile != text) {
-            isPutTogether = true;
-            return MergeDamagedStore(key, text, damagedFile, mayTakeLastGood, fault);
-        }
         if (data.HasRecords() || !mayTakeLastGood)
             return data;
         if (std::optional<UserData> copy = ReadLastGoodUserData(key)) {
@@ -158,7 +126,7 @@ UserData ReadUserData(const std::string& key, bool mayTakeLastGood, bool& isPutT
         fault = error.what();
     }
     isPutTogether = true;
-    return MergeDamagedStore(key, text, damagedFile, mayTakeLastGood, fault);
+    return MergeDamagedStore(key, text, mayTakeLastGood, fault);
 }
 
 } // namespace
@@ -190,7 +158,7 @@ DataManager::DataManager(bool isServerData)
 std::string DataManager::GetLastGoodValue(const std::string& key) const
 {
     if (!_lastGood)
-        _lastGood = SalvageStore(CommonHoldmark::GetLastGoodString(_key)).Records;
+        _lastGood = SalvageStore(CommonHoldmark::GetLastGoodString(_key));
     return _lastGood->GetValue(key);
 }
 

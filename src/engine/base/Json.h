@@ -78,7 +78,7 @@ public:
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
     /// list that does not read is left out, each noted in the document's Salvage. Where the text breaks off, what
     /// came before is kept, except a number or a word (true, false, null) that the break touches, which may be only
-    /// the start of what was there. A list keeps what LongList (in Json.cpp) says, and an object its first
+    /// the start of what was there. A list keeps what LongList (in JsonSalvage.cpp) says, and an object its first
     /// ForgivenListLength members; either names its path in Salvage().Cuts.
     static JsonValue ParseForgiving(std::string_view text, std::string source);
 

@@ -21,8 +21,6 @@ struct PrefsState {
     PrefsValues Values;
     PrefsValues Submitted;
     PrefsValues LastGood;
-    /// What a damaged file held at the start.
-    PrefsValues Damaged;
     /// What the file held at the start, while it may still become the last good copy.
     std::optional<PrefsValues> LastGoodCandidate;
     bool IsTouched = false;
@@ -76,13 +74,6 @@ std::string Prefs::GetLastGoodString(std::string_view key)
     return found == lastGood.end() ? std::string() : found->second;
 }
 
-std::string Prefs::GetDamagedString(std::string_view key)
-{
-    const PrefsValues& damaged = Process::Local<PrefsState>().Damaged;
-    const auto found = damaged.find(key);
-    return found == damaged.end() ? std::string() : found->second;
-}
-
 void Prefs::KeepLastGoodCopy()
 {
     auto& state = Process::Local<PrefsState>();
@@ -112,7 +103,6 @@ void Prefs::Open(const std::filesystem::path& folder)
     PrefsFile::Loaded loaded = file->Load();
     state.Values = state.Submitted = loaded.Values;
     state.LastGood = loaded.LastGood.value_or(PrefsValues());
-    state.Damaged = std::move(loaded.Damaged);
     if (loaded.CanRenewLastGoodCopy)
         state.LastGoodCandidate = loaded.Values;
     state.Writer = std::make_unique<PrefsWriter>(std::move(file));

@@ -22,10 +22,6 @@ public:
     /// such copy. Of a damaged copy, what salvages: the values that read whole, and the one that its break cuts, as
     /// far as it goes.
     static std::string GetLastGoodString(std::string_view key);
-    /// What the file held under the key at this start, if it was damaged: the value where it read whole, else as
-    /// far as it went before the break. Empty when the file read, or for a key that it lacked. GetString gives, for a
-    /// damaged file, the value where it read whole, else the last good copy's, else this.
-    static std::string GetDamagedString(std::string_view key);
     /// Makes what the file held at this start the last good copy, if it was read and differs from the copy. The game
     /// calls this once it has read all of it without fault; until then, the copy stays as it was.
     static void KeepLastGoodCopy();

@@ -9,12 +9,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <system_error>
 
 namespace zembrolt {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Where a store within the preferences was put together from the texts of both files.
+void WarnOfStore(const std::string& key, const PrefsAssembly& store)
+{
+    Log::Warning("The store {} was damaged ({}), so {}{}{}", key, store.Fault,
+                 store.KeptWhole == 0 ? "none of its records is kept whole"
+                                      : fmt::format("{} records are kept whole", store.KeptWhole),
+                 store.FromLast == 0 ? "" : fmt::format(", {} come from the last good start", store.FromLast),
+                 store.KeptCut.empty() ? ""
+                                       : fmt::format(", and {}, which the damage cut short, keeps what of it reads",
+                                                     fmt::join(store.KeptCut, " and ")));
+}
 
 constexpr std::string_view FileName = "prefs.json";
 constexpr std::string_view LastGoodName = "prefs.last-good.json";
@@ -31,25 +46,6 @@ bool Exists(const fs::path& path)
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
-
-/// What a file holds: whole values, the one that a break cuts, and what went wrong.
-struct FileRead {
-    bool Exists = false;
-    PrefsValues Whole;
-    std::optional<std::pair<std::string, std::string>> Cut;
-    std::string Fault;
-
-    bool IsDamaged() const { return Exists && !Fault.empty(); }
-
-    /// The whole values, and the cut one under a key that none of them has.
-    PrefsValues Salvaged() const
-    {
-        PrefsValues values = Whole;
-        if (Cut)
-            values.try_emplace(Cut->first, Cut->second);
-        return values;
-    }
-};
 
 /// Up to PrefsFile::MaxFileSize bytes, and whether there were more; never more, whatever the file's size.
 bool ReadBounded(const fs::path& path, std::string& text, bool& isLonger)
@@ -91,44 +87,23 @@ bool ReadBounded(const fs::path& path, std::string& text, bool& isLonger)
     return true;
 }
 
-FileRead ReadValues(const fs::path& path)
+PrefsText ReadValues(const fs::path& path)
 {
-    FileRead read;
-    read.Exists = Exists(path);
-    if (!read.Exists)
+    PrefsText read;
+    if (!Exists(path))
         return read;
     bool isLonger = false;
     std::string text;
     if (!ReadBounded(path, text, isLonger)) {
+        read.Exists = true;
         read.Fault = std::system_error(errno, std::generic_category(), path.string()).what();
         return read;
     }
-    if (!isLonger) {
-        if (auto texts = JsonValue::ParseTexts(text)) {
-            for (auto& [key, value] : *texts)
-                read.Whole[std::move(key)] = std::move(value);
-            return read;
-        }
-    }
-    SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
-    for (auto& [key, value] : salvaged.Whole)
-        read.Whole[std::move(key)] = std::move(value);
-    read.Cut = std::move(salvaged.Cut);
+    read = PrefsText::Salvage(text, isLonger ? "" : path.filename().string());
     if (isLonger)
         read.Fault = fmt::format("{} is longer than {} MB, and what lies beyond is lost{}", path.filename().string(),
                                  PrefsFile::MaxFileSize / (1024 * 1024),
-                                 salvaged.Fault.empty() ? "" : "; within them " + salvaged.Fault);
-    else if (!salvaged.Fault.empty())
-        read.Fault = fmt::format("{}: {}", path.filename().string(), salvaged.Fault);
-    if (read.Fault.empty()) {
-        // What the quick reader leaves to the parser, which must agree.
-        try {
-            for (const auto& [key, value] : JsonValue::Parse(text, path.filename().string()).Members())
-                read.Whole[key] = value.AsString();
-        } catch (const std::runtime_error& error) {
-            read.Fault = error.what();
-        }
-    }
+                                 read.Fault.empty() ? "" : "; within them " + read.Fault);
     return read;
 }
 
@@ -172,7 +147,7 @@ PrefsFile::~PrefsFile()
 PrefsFile::Loaded PrefsFile::Load()
 {
     Loaded loaded;
-    const FileRead copy = ReadValues(_folder / LastGoodName);
+    const PrefsText copy = ReadValues(_folder / LastGoodName);
     if (copy.Exists)
         loaded.LastGood = copy.Salvaged();
     if (copy.IsDamaged()) {
@@ -182,38 +157,54 @@ PrefsFile::Loaded PrefsFile::Load()
                      copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
                      loaded.LastGood->size());
     }
-    const FileRead present = ReadValues(_folder / FileName);
-    if (!present.Exists)
-        return loaded;
-    if (!present.IsDamaged()) {
+    const PrefsText present = ReadValues(_folder / FileName);
+    if (present.IsComplete()) {
         _mustSetAside = false;
         loaded.CanRenewLastGoodCopy = copy.IsDamaged() || present.Whole != loaded.LastGood;
         loaded.Values = present.Whole;
         return loaded;
     }
+    // A write that was cut off before it took the file's place left its text whole, and newer than either file.
+    if (PrefsText left = ReadValues(_folder / TemporaryName); left.IsComplete()) {
+        Log::Warning("The preferences are {}, so the {} values that the last write left whole in {} are used.",
+                     present.Exists ? fmt::format("damaged ({}) and set aside as {}", present.Fault,
+                                                  FreeDamagedName("prefs.damaged").filename().string())
+                                    : "missing",
+                     left.Whole.size(), TemporaryName);
+        loaded.Values = std::move(left.Whole);
+        loaded.NeedsWrite = true;
+        return loaded;
+    }
+    if (present.Exists)
+        loaded.Values = PutDamagedTogether(present, copy);
+    loaded.NeedsWrite = present.Exists;
+    return loaded;
+}
 
-    loaded.NeedsWrite = true;
-    loaded.Damaged = present.Salvaged();
-    loaded.Values = present.Whole;
-    const PrefsValues none;
-    const PrefsValues& lastGood = loaded.LastGood ? *loaded.LastGood : none;
-    std::size_t fromCopy = 0;
-    for (const auto& [key, value] : lastGood)
-        fromCopy += loaded.Values.try_emplace(key, value).second;
-    const bool isCutKept = present.Cut && loaded.Values.try_emplace(present.Cut->first, present.Cut->second).second;
+PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsText& copy) const
+{
+    const PrefsText texts[] = {present, copy};
+    PrefsAssembly assembly = PutTogether(texts);
     std::string kept = fmt::format("the {} values that read whole are kept", present.Whole.size());
-    if (isCutKept)
-        kept += fmt::format(", and so is the value of {} as far as it goes before the break", present.Cut->first);
-    else if (present.Cut)
-        kept += fmt::format(", and the value of {}, which the break cuts, is the copy's", present.Cut->first);
-    const std::string rest = !lastGood.empty()       ? fmt::format("the copy from the last good start is used for the "
-                                                                         "other {} keys",
-                                                                   fromCopy)
-                             : loaded.Values.empty() ? "the game starts afresh"
-                                                     : "there is no copy from a last good start to take the rest from";
+    if (const auto& cut = present.Cut) {
+        if (std::ranges::find(assembly.KeptCut, cut->first) != assembly.KeptCut.end())
+            kept += fmt::format(", and so is the value of {} as far as it goes before the break", cut->first);
+        else if (std::ranges::none_of(assembly.Stores, [&](const auto& store) { return store.first == cut->first; }))
+            kept += fmt::format(", and the value of {}, which the break cuts, is the copy's", cut->first);
+        else
+            kept +=
+                fmt::format(", and the value of {}, which the break cuts, is put together with the copy's", cut->first);
+    }
+    const std::string rest =
+        copy.Exists && !copy.Salvaged().empty()
+            ? fmt::format("the copy from the last good start is used for the other {} keys", assembly.FromLast)
+        : assembly.Values.empty() ? "the game starts afresh"
+                                  : "there is no copy from a last good start to take the rest from";
     Log::Warning("The preferences are damaged ({}). They are set aside as {}; {}; {}.", present.Fault,
                  FreeDamagedName("prefs.damaged").filename().string(), kept, rest);
-    return loaded;
+    for (const auto& [key, store] : assembly.Stores)
+        WarnOfStore(key, store);
+    return std::move(assembly.Values);
 }
 
 void PrefsFile::Write(const PrefsValues& values)

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "engine/prefs/PrefsAssembly.h"
+
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
 namespace zembrolt {
 
-using PrefsValues = std::map<std::string, std::string, std::less<>>;
-
 /// The preferences' files in a data folder, which it keeps locked against other games for as long as it exists:
 ///
 ///     prefs.json              the present state
+///     prefs.tmp               the next state while it is written, before it takes the place of prefs.json
 ///     prefs.last-good.json    what it held at the last start at which the game could read all of it
 ///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
 ///     prefs.last-good.damaged-N.json  each copy that could not be read, set aside at the next write
+///
+/// The state that a start lives on is put together as the files are read, before anything is written: prefs.json if
+/// it reads; else prefs.tmp if a write that was cut off left it whole; else what reads of prefs.json with the rest
+/// from the last good copy, by PutTogether. Every write holds it, so a start that ends at any moment loses nothing of
+/// it, and a damaged file is set aside only by a write that holds what of it reads.
 ///
 /// A file is read up to MaxFileSize, far above what the game writes; a longer one is damaged. One thread at a time
 /// may use it.
@@ -24,14 +29,12 @@ public:
 
     /// What a start has found, and what the files lack as a result.
     struct Loaded {
-        /// For a damaged present file, for each key: its value where it reads whole, else the last good copy's, else
-        /// the value that its break cuts, as far as it goes.
+        /// The state that this start lives on.
         PrefsValues Values;
+        /// Whether it was put together, so that the files do not hold it yet.
         bool NeedsWrite = false;
         /// What the last good copy holds, if there is one; of a damaged one, what salvages.
         std::optional<PrefsValues> LastGood;
-        /// What a damaged present file holds, whole or cut; empty if it read.
-        PrefsValues Damaged;
         /// Whether the present file was read, and differs from that copy or the copy is damaged.
         bool CanRenewLastGoodCopy = false;
     };
@@ -51,6 +54,7 @@ public:
     void WriteLastGoodCopy(const PrefsValues& values);
 
 private:
+    PrefsValues PutDamagedTogether(const PrefsText& present, const PrefsText& copy) const;
     void TakeFolder();
     std::filesystem::path FreeDamagedName(std::string_view stem) const;
     void Replace(const std::filesystem::path& file, const PrefsValues& values, bool mustSetAside) const;

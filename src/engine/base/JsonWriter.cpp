@@ -1,0 +1,124 @@
+#include "engine/base/JsonDocument.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zembrolt {
+
+using detail::IsPlainAscii;
+
+void JsonWriter::BeginObject()
+{
+    Separate();
+    _text += '{';
+}
+
+void JsonWriter::Key(std::string_view key)
+{
+    String(key);
+    _text += ':';
+}
+
+void JsonWriter::EndObject()
+{
+    _text += '}';
+}
+
+void JsonWriter::BeginArray()
+{
+    Separate();
+    _text += '[';
+}
+
+void JsonWriter::EndArray()
+{
+    _text += ']';
+}
+
+void JsonWriter::Null()
+{
+    Separate();
+    _text += "null";
+}
+
+void JsonWriter::Bool(bool value)
+{
+    Separate();
+    _text += value ? "true" : "false";
+}
+
+void JsonWriter::Integer(std::int64_t value)
+{
+    Separate();
+    _text += fmt::to_string(value);
+}
+
+// JSON has no word for a number that is not finite.
+void JsonWriter::Number(float value)
+{
+    Separate();
+    _text += std::isfinite(value) ? fmt::to_string(value) : "null";
+}
+
+void JsonWriter::Number(double value)
+{
+    Separate();
+    _text += std::isfinite(value) ? fmt::to_string(value) : "null";
+}
+
+// As the library writes it, but without copying the text first: a record's text within the store can be long.
+void JsonWriter::String(std::string_view value)
+{
+    Separate();
+    if (std::ranges::any_of(value, [](char character) { return static_cast<unsigned char>(character) >= 0x80; })) {
+        // Beyond ASCII the library checks the encoding and replaces what is not UTF-8.
+        _text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    _text += '"';
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const std::size_t run = at;
+        while (at < value.size() && IsPlainAscii(value[at]))
+            ++at;
+        _text.append(value, run, at - run);
+        if (at == value.size())
+            break;
+        const char character = value[at];
+        switch (character) {
+        case '"':
+            _text += "\\\"";
+            break;
+        case '\\':
+            _text += "\\\\";
+            break;
+        case '\b':
+            _text += "\\b";
+            break;
+        case '\f':
+            _text += "\\f";
+            break;
+        case '\n':
+            _text += "\\n";
+            break;
+        case '\r':
+            _text += "\\r";
+            break;
+        case '\t':
+            _text += "\\t";
+            break;
+        default:
+            _text += fmt::format("\\u{:04x}", static_cast<int>(character));
+        }
+    }
+    _text += '"';
+}
+
+void JsonWriter::Separate()
+{
+    if (!_text.empty() && _text.back() != '{' && _text.back() != '[' && _text.back() != ':')
+        _text += ',';
+}
+
+} // namespace zembrolt
