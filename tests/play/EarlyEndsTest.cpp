@@ -43,6 +43,13 @@ std::string WithByte(std::string text, char byte)
     return text;
 }
 
+/// The text cut within the purse: where its second currency begins, or just before its list ends.
+std::string CutInThePurse(const std::string& text, bool isLate)
+{
+    const std::size_t purse = text.find("CurrenciesDataManager");
+    return text.substr(0, isLate ? text.find("]}", purse) : text.find(R"({\\\"ProgressType\\\":0)", purse));
+}
+
 std::vector<Damage> Damages()
 {
     std::vector<Damage> damages;
@@ -61,6 +68,10 @@ std::vector<Damage> Damages()
                        }});
     damages.push_back({"BothCutTheFileSooner", [](const Files& files) {
                            return Files{CutAt(files.File, 30), CutAt(files.Copy, 80)};
+                       }});
+    // Both within the purse, the copy further on: the coins are the file's and the diamonds the copy's.
+    damages.push_back({"BothCutInThePurse", [](const Files& files) {
+                           return Files{CutInThePurse(files.File, false), CutInThePurse(files.Copy, true)};
                        }});
     return damages;
 }
