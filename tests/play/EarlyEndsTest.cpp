@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* CopyName = "prefs.last-good.json";
-/// Well within the first second, before the online check has answered.
+/// In the first frames, long before the game is there.
 constexpr int FramesBeforeQuit = 3;
 
 /// A save as a start finds it: the file, and the last good copy beside it.

@@ -50,7 +50,8 @@ EarlyStart QuitAndTell(Session& session, std::string description)
     return start;
 }
 
-/// Each line with its level, ended by a NUL, so that a kill leaves all but the last whole.
+/// Plays the start until the game is there and a moment more. The log's lines go to the file, each with its level and
+/// ended by a NUL, so that a kill leaves all but the last whole.
 [[noreturn]] void PlayUntilThere(const EngineOptions& options, const fs::path& folder, const fs::path& log) noexcept
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
