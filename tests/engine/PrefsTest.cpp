@@ -295,8 +295,9 @@ TEST_F(PrefsTest, AWholeTemporaryFileStandsInForAFileThatIsMissingOrDamaged)
         _folder.Write("prefs.tmp", temporary);
         Restart();
         EXPECT_EQ(Prefs::GetString("coins"), coins);
-        if (warning)
+        if (warning) {
             EXPECT_EQ(_log.TakeWarnings(warning), 1);
+        }
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
         Restart();
         EXPECT_EQ(Prefs::GetString("coins"), coins);

@@ -12,6 +12,7 @@
 #include "hud/HudManager.h"
 #include "meta/chests/RewardResourcesData.h"
 #include "play/PlayTest.h"
+#include "shell/startup/GameController.h"
 
 namespace zembrolt {
 namespace {
@@ -34,6 +35,11 @@ protected:
     }
 
     float StoredAllowance() { return StoredRecord("BattleProcessDataManager").Get<float>("Game2XXSpeedSec"); }
+    static float Allowance()
+    {
+        auto& managers = const_cast<GameManagers&>(*Scene::Root().GetAll<GameController>().at(0)->Managers());
+        return managers.BattleProcess.DataManager().Data().Game2xSpeedSec().Value();
+    }
 
     std::vector<std::string> ButtonNames()
     {
@@ -177,6 +183,51 @@ TEST_F(HudTest, DoubleSpeedSpendsItsAllowanceOnlyWhileItIsOn)
     EXPECT_FALSE(CanTap("speedUpButton"));
     EXPECT_TRUE(IsShown("speedUpButtonBlocker"));
     EXPECT_FALSE(IsShown("speed2xTimerText"));
+}
+
+TEST_F(HudTest, WhatDoubleSpeedSpentIsSavedWhereverTheGameMayEnd)
+{
+    // Each ends the game in its own way, and gives the allowance that was left when it could have ended.
+    const std::pair<const char*, std::function<float()>> leavings[] = {
+        {"a quit",
+         [this] {
+             const float left = Allowance();
+             Quit();
+             return left;
+         }},
+        {"a pause, then the game is killed",
+         [this] {
+             Tap("pauseButton");
+             const float left = Allowance();
+             Kill();
+             return left;
+         }},
+        {"a minimise, then the game is killed",
+         [this] {
+             Input::QueueFocusLoss();
+             Game().RunFrames();
+             const float left = Allowance();
+             Kill();
+             return left;
+         }},
+        {"the end of the battle, then the game is killed",
+         [this] {
+             WaitForPopup("BattleCompletePopup", BattleLimit);
+             const float left = Allowance();
+             Kill();
+             return left;
+         }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        SCOPED_TRACE(leaving);
+        SeedPrivileges(120);
+        EnterBattle();
+        Tap("speedUpButton");
+        Wait(4);
+        const float left = leave();
+        EXPECT_LT(left, 117);
+        EXPECT_NEAR(StoredAllowance(), left, 0.5);
+    }
 }
 
 TEST_F(HudTest, AnAllowanceThatTheFirstTickUsesUpLeavesNormalSpeed)

@@ -1,6 +1,8 @@
 #include "battle/runtime/BattleProcessManager.h"
 
 #include "core/timers/TimerUtil.h"
+#include "core/utils/PendingGrant.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 
 namespace zembrolt {
@@ -22,6 +24,10 @@ BattleProcessManager::BattleProcessManager(IDataManager& dataManager)
     _subscriptions.Add(_dataManager.Data().IsPremiumActive().Subscribe([this] { OnPremiumSet(); }));
     // The units of the text are translated, and no tick renews it at normal speed.
     _subscriptions.Add(Localization::Changed().Listen([this] { ShowAllowance(Allowance().Value()); }));
+    // The ticks take the allowance off unsaved, so what they took is saved wherever the game may end: at a quit, and
+    // when it goes out of sight, where it may be ended without a word.
+    _subscriptions.Add(PendingGrant::CollectOnQuit([this] { _dataManager.SaveData(); }));
+    _subscriptions.Add(Input::FocusLost().Listen([this] { _dataManager.SaveData(); }));
 }
 
 void BattleProcessManager::Change2XTimerState(bool isSpeedMode)

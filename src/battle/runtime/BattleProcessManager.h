@@ -21,7 +21,7 @@ public:
 };
 
 /// Runs the two countdowns. The allowance drains only while double speed is on without premium, and is saved when
-/// the speed changes.
+/// the speed changes, at a quit and when the game loses the focus.
 class BattleProcessManager final : public IBattleProcessManager {
 public:
     explicit BattleProcessManager(IDataManager& dataManager);

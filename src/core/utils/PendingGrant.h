@@ -18,7 +18,7 @@ public:
     static bool IsAnyUnderWay();
 
     /// For something earned that waits for a tap: a quit runs `collect` once in the player's place. Cut the tie when
-    /// the player has collected it.
+    /// the player has collected it. Whatever a quit must still save may listen here too.
     static Tie CollectOnQuit(Action collect);
     /// Called before each frame of a quit. Collects whatever waits, and says whether everything has landed. Grants
     /// travel in game time, so the caller sees to it that the game is not paused.

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Process.h"
 
@@ -58,6 +59,8 @@ struct InputState {
     std::vector<Finger> Fingers;
     std::vector<Touch> Touches;
     std::vector<PointerEvent> Events;
+    bool HasLostFocus = false;
+    Signal<> FocusLost;
 };
 
 InputState& State()
@@ -136,6 +139,7 @@ void InputState::CancelPress(PointerId pointer)
 
 void InputState::LoseFocus()
 {
+    HasLostFocus = true;
     CancelPress(Input::Mouse);
     for (const Finger& finger : Fingers)
         CancelPress(finger.Pointer);
@@ -206,6 +210,11 @@ const std::vector<PointerEvent>& Input::PointerEvents()
     return State().Events;
 }
 
+Signal<>& Input::FocusLost()
+{
+    return State().FocusLost;
+}
+
 void Input::QueuePointer(PointerAction action, PointerId pointer, Vec2 pixel)
 {
     State().Queue.push_back([=] { State().Take({action, pointer, pixel}); });
@@ -243,6 +252,8 @@ void Input::BeginFrame()
     state.Touches.clear();
     for (const Finger& finger : state.Fingers)
         state.Touches.push_back(finger.Touch);
+    if (std::exchange(state.HasLostFocus, false))
+        RunGuarded([&] { state.FocusLost.Fire(); });
 }
 
 } // namespace zembrolt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Signal.h"
 
 #include <cstdint>
 #include <string>
@@ -61,6 +62,9 @@ public:
 
     /// This frame's presses in order: each pointer has a Down, any number of Moves, then an Up or a Cancel.
     static const std::vector<PointerEvent>& PointerEvents();
+    /// Fires at the start of the frame that takes in a loss of focus, once every press has been cancelled: the window
+    /// lost the focus or was minimised or hidden, and the game may go unseen or be ended without a word.
+    static Signal<>& FocusLost();
 
     // For the host.
 

@@ -25,7 +25,7 @@ const BoosterTypeData* FindCard(const PlayerBoosterServerDataContainer& table, c
 /// attribute. At level 0, nothing.
 float AuthoredMultiplier(const BoosterTypeData& card, int level, BoostedAttributeType attributeType)
 {
-    for (level = std::min(level, static_cast<int>(card.LevelData.size())); level > 0; --level) {
+    for (level = std::min(level, card.MaxLevel()); level > 0; --level) {
         const BoosterLevelData* const row = card.FindLevel(level);
         if (const BoosterAttributeDataSafeFormat* const authored = row ? row->FindAttribute(attributeType) : nullptr)
             return authored->BoosterMultiplier;
@@ -36,7 +36,7 @@ float AuthoredMultiplier(const BoosterTypeData& card, int level, BoostedAttribut
 /// The copies that the level after this one takes; past the last level, what the last one took.
 int AuthoredRequirement(const BoosterTypeData& card, int level)
 {
-    for (int next = std::min(level + 1, static_cast<int>(card.LevelData.size())); next > 0; --next) {
+    for (int next = std::min(level + 1, card.MaxLevel()); next > 0; --next) {
         if (const BoosterLevelData* const row = card.FindLevel(next))
             return row->RequiredCardsCount;
     }
@@ -48,7 +48,7 @@ int AuthoredRequirement(const BoosterTypeData& card, int level)
 std::int64_t CollectedCopies(const BoosterItemDataSaveFormat& item, const BoosterTypeData* card)
 {
     std::int64_t copies = item.AccumulatedAmount;
-    const int authoredLevels = card ? std::min(item.Level, static_cast<int>(card->LevelData.size())) : 0;
+    const int authoredLevels = card ? std::min(item.Level, card->MaxLevel()) : 0;
     for (int level = 0; level < authoredLevels; ++level)
         copies += AuthoredRequirement(*card, level);
     return copies + std::int64_t{item.Level - authoredLevels} * (card ? AuthoredRequirement(*card, item.Level) : 1);
@@ -96,7 +96,8 @@ void ValidateItem(BoosterItemDataSaveFormat& item, const PlayerBoosterServerData
 {
     const std::string name = CardName(item);
     const BoosterTypeData* const card = FindCard(table, item);
-    repairs.Clamp(item.Level, 0, LargestCount, fmt::format("the level of {}", name));
+    // A card that an earlier version raised above its last level comes back to it, with the copies that it holds.
+    repairs.Clamp(item.Level, 0, card ? card->MaxLevel() : LargestCount, fmt::format("the level of {}", name));
     // LevelUp does not count the copies, so it can leave a debt.
     repairs.Clamp(item.AccumulatedAmount, -LargestCount, LargestCount, fmt::format("the copies of {}", name));
     MendAttributes(item, card, repairs);
@@ -201,7 +202,7 @@ void PlayerBoostDataManager::AddBooster(BoosterCardName cardName, BoosterCardTyp
 void PlayerBoostDataManager::LevelUp(BoosterCardName boosterCardName, BoosterCardType boosterCardType)
 {
     BoosterItemData* const item = FindItem(boosterCardName, boosterCardType);
-    if (!item)
+    if (!item || IsMaxLevel(*item))
         return;
     const BoosterTypeData& card = _serverData.GetTypeLevelData(boosterCardName, boosterCardType);
 
@@ -221,6 +222,11 @@ void PlayerBoostDataManager::SetEnemyBoostMultiplier(float multiplier)
 {
     LocalData().EnemyBoosterMultiplier = multiplier;
     SaveData();
+}
+
+bool PlayerBoostDataManager::IsMaxLevel(IBoosterItemData& item) const
+{
+    return item.Level.Value() >= _serverData.GetTypeLevelData(item.BoosterCardName, item.BoosterCardType).MaxLevel();
 }
 
 float PlayerBoostDataManager::GetMultiplier(BoosterCardName cardName, BoostedAttributeType attributeType) const

@@ -15,9 +15,11 @@ public:
 
     /// Grants one copy.
     void AddBooster(BoosterCardName cardName, BoosterCardType cardType);
-    /// Spends the copies without asking whether there are enough. Past the last level the multipliers stay.
+    /// Spends the copies without asking whether there are enough. At the last level it does nothing.
     void LevelUp(BoosterCardName boosterCardName, BoosterCardType boosterCardType);
     void SetEnemyBoostMultiplier(float multiplier);
+    /// Whether the card is at its last level, where copies buy nothing more.
+    bool IsMaxLevel(IBoosterItemData& item) const;
 
     float GetMultiplier(BoosterCardName cardName, BoostedAttributeType attributeType) const;
     float GetWarriorBoostedMultiplier(WarriorType warriorType, BoostedAttributeType attributeType) const;

@@ -34,6 +34,8 @@ struct BoosterTypeData {
 
     /// Null beyond the last level.
     const BoosterLevelData* FindLevel(int level) const;
+    /// The levels count up from 1.
+    int MaxLevel() const { return static_cast<int>(LevelData.size()); }
 };
 BOOST_DESCRIBE_STRUCT(BoosterTypeData, (), (BoosterCardName, BoosterCardType, LevelData))
 

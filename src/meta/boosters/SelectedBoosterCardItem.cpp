@@ -20,6 +20,7 @@ void SelectedBoosterCardItem::Load(const JsonValue& properties)
     properties.AllowOnly({"row"});
     _rowLayout = properties.Get<Layout>("row");
     _upgradeButton = Require<Button>("upgradeButton");
+    _maxLevelText = Require("maxLevelText");
     _cardImage = Require<Image>("cardImage");
     _typeText = Require<Text>("typeText");
     _levelText = Require<Text>("levelText");
@@ -53,14 +54,20 @@ void SelectedBoosterCardItem::UpdateView()
 {
     IBoosterItemData& card = *_selectedCard->Value();
     const int collected = card.AccumulatedAmount.Value();
+    const bool isMaxLevel = _playerBoostDataManager->IsMaxLevel(card);
     _upgradeButton->SetInteractable(collected >= card.MaxAmount);
+    _upgradeButton->SetActive(!isMaxLevel);
+    _maxLevelText->SetActive(isMaxLevel);
     _cardImage->SetSprite(_pictures->GetCardSprite(card.BoosterCardName, card.BoosterCardType));
     _typeText->SetText(Localization::Translate(BoosterRarityTerm(card.BoosterCardType)) + "\n" +
                        Localization::Translate(BoosterNameTerm(card.BoosterCardName)));
     _levelText->SetTerm("Popups/PlayerBoostPopup_Level_message", card.Level.Value());
     _infoText->SetTerm(BoosterInfoTerm(card.BoosterCardName, card.BoosterCardType));
-    _collectedText->SetText(fmt::format("{}/{}", collected, card.MaxAmount));
-    _progressImage->SetFillAmount(collected >= card.MaxAmount ? 1 : static_cast<float>(collected) / card.MaxAmount);
+    // At the last level the copies are kept, and there is nothing more to collect toward.
+    _collectedText->SetText(isMaxLevel ? fmt::format("{}", collected)
+                                       : fmt::format("{}/{}", collected, card.MaxAmount));
+    _progressImage->SetFillAmount(
+        isMaxLevel || collected >= card.MaxAmount ? 1 : static_cast<float>(collected) / card.MaxAmount);
     SetCardInfoItem(card);
 }
 

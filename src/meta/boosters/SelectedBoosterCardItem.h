@@ -13,7 +13,7 @@ class PlayerBoostDataManager;
 class Text;
 struct PlayerBoosterAssetsDataContainer;
 
-/// Everything about the selected card, and the button that spends its copies on the next level.
+/// Everything about the selected card, and the button that spends its copies on the next level, if there is one.
 ///
 ///     "row"   the layout of one attribute's row
 class SelectedBoosterCardItem final : public Component {
@@ -33,6 +33,8 @@ private:
     void SetCardInfoItem(IBoosterItemData& card);
 
     Button* _upgradeButton = nullptr;
+    /// Stands in the place of the button at the last level.
+    Node* _maxLevelText = nullptr;
     Image* _cardImage = nullptr;
     Text* _typeText = nullptr;
     Text* _levelText = nullptr;

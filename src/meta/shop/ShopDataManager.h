@@ -14,9 +14,10 @@ public:
     virtual IUpdatingValue<std::string>& NewDayTimeString() const = 0;
 };
 
-/// Keeps the record of the daily deals, and brings them all back at the first tick of a later local day. A clock
-/// that is set back brings nothing back until it has passed the day of the last reset again; at a start, though, a
-/// reset on a day ahead of the clock's counts as one made now.
+/// Keeps the record of the daily deals, and brings them all back at the first tick of a later local day than that of
+/// the last reset. A clock that is set back brings nothing back until it has passed the day of the last reset again.
+/// At a start, a reset up to a day ahead of the clock is kept, so the deals come back on the day after it; one
+/// further ahead counts as one made now.
 class ShopDataManager final : public BaseDataManager<ShopData, ShopDataSaveFormat>, public IShopDataManager {
 public:
     ShopDataManager(IDataManager& dataManager, const ShopServerDataContainer& shopServerDataContainer);

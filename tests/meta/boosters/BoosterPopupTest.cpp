@@ -19,6 +19,15 @@ using enum BoosterCardType;
 class BoosterPopupTest : public RewardsFixture {
 protected:
     std::vector<PlayerBoosterCard*> Grid() const { return _canvas.GetAll<PlayerBoosterCard>(); }
+    std::string Collected() const { return _canvas.Require<Text>("collectedText")->DisplayedText(); }
+
+    void Select(BoosterCardType type)
+    {
+        for (const PlayerBoosterCard* const card : Grid()) {
+            if (card->ItemData().BoosterCardType == type)
+                card->GetNode().Require<Button>("innerButton")->InvokeClick();
+        }
+    }
 };
 
 TEST_F(BoosterPopupTest, TheGridPutsRareCardsFirstAndSelectsTheOldest)
@@ -63,8 +72,55 @@ TEST_F(BoosterPopupTest, CopiesBuyLevelsAndTheLastLevelShowsNoNextValue)
                                            "x" + ToCompactString(level.BoosterAttributeData.at(0).BoosterMultiplier)}));
     }
     EXPECT_THAT(Texts(), Contains(StartsWith("x")).Times(1));
-    EXPECT_THAT(Texts(), Contains(fmt::format("0/{}", levels.back().RequiredCardsCount)));
+    EXPECT_EQ(Collected(), "0");
     EXPECT_THAT(Buttons("upgradeButton"), IsEmpty());
+}
+
+TEST_F(BoosterPopupTest, ACardAtItsLastLevelShowsItsTopAndKeepsItsCopies)
+{
+    constexpr int Spare = 4;
+    for (const BoosterCardType type : EnumMembers<BoosterCardType>()) {
+        int copies = 1 + Spare;
+        for (const BoosterLevelData& level : _levels.GetTypeLevelData(DefenceAll, type).LevelData)
+            copies += level.RequiredCardsCount;
+        _boosts.AddBoosterCard(DefenceAll, type, copies);
+    }
+    _boosts.ShowPlayerBoostPopup();
+    Wait(1);
+    for (const BoosterCardType type : EnumMembers<BoosterCardType>()) {
+        SCOPED_TRACE(EnumName(type));
+        Select(type);
+        const int top = _levels.GetTypeLevelData(DefenceAll, type).MaxLevel();
+        for (int level = 0; level < top; ++level)
+            Tap("upgradeButton");
+        EXPECT_THAT(Buttons("upgradeButton"), IsEmpty());
+        EXPECT_THAT(Texts(), IsSupersetOf<std::vector<std::string>>({fmt::format("Level {}", top), "Max level"}));
+        EXPECT_EQ(Collected(), std::to_string(Spare));
+    }
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        EXPECT_THAT(Texts(), Contains(Localization::Translate("Popups/BattleResourcesPopup_MaxLevel")));
+    }
+
+    // A level-up past the top, as an earlier version made them, and what it left in a save.
+    constexpr const char* Key = "PlayerBoostDataManager";
+    const std::string atTop = _store.GetDataValue(Key);
+    PlayerBoostDataManager restarted(_store, _levels);
+    for (const BoosterCardType type : EnumMembers<BoosterCardType>())
+        restarted.LevelUp(DefenceAll, type);
+    EXPECT_EQ(restarted.GetDataAsJson(), atTop);
+    EXPECT_EQ(_store.GetDataValue(Key), atTop);
+
+    std::string aboveTop = atTop;
+    for (std::size_t at = 0; (at = aboveTop.find(R"("Level":5)", at)) != std::string::npos;)
+        aboveTop.replace(at, 9, R"("Level":6)");
+    _store.SetDataValue(Key, aboveTop, true);
+    EXPECT_EQ(PlayerBoostDataManager(_store, _levels).GetDataAsJson(), atTop);
+    EXPECT_EQ(_log.TakeWarnings("the level of Common DefenceAll 6 became 5; the level of Silver DefenceAll 6 became "
+                                "5; the level of Gold DefenceAll 6 became 5; the level of Epic DefenceAll 6 became 5"),
+              1);
+    EXPECT_EQ(PlayerBoostDataManager(_store, _levels).GetDataAsJson(), atTop);
+    EXPECT_THAT(_log.Lines(LogLevel::Warning), IsEmpty()) << "the mend holds";
 }
 
 TEST_F(BoosterPopupTest, AllSixtyCardsCanBeReachedAndTheirTextsFitInEveryLanguage)

@@ -65,7 +65,7 @@ TEST_F(BoostersTest, TheFirstCopyUnlocksAndTheRestPayForLevels)
     };
     EXPECT_EQ(levelUpAndRestart(), "level 1, 2/2, attack 1.5, coins 1.25");
     EXPECT_EQ(levelUpAndRestart(), "level 2, 0/2, attack 2, coins 1.25");
-    EXPECT_EQ(levelUpAndRestart(), "level 3, -2/2, attack 2, coins 1.25");
+    EXPECT_EQ(levelUpAndRestart(), "level 2, 0/2, attack 2, coins 1.25") << "the last level buys nothing more";
 }
 
 TEST_F(BoostersTest, ACardWithoutLevelsIsNotGranted)
@@ -158,6 +158,9 @@ TEST_F(BoostersTest, EachFaultCostsOnlyItselfAndItsMendIsSavedOnce)
          "BoosterItemsData[0].Level 1.5 became 0; " + unlocking},
         {owned, archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":-1,"MaxAmountLocal":2)"), unlocked,
          "the level of Gold AttackArcher -1 became 0; " + unlocking},
+        {owned, archer("1.5", "1.25", R"("AccumulatedAmount":2,"Level":3,"MaxAmountLocal":2)"),
+         archer("2", "1.25", R"("AccumulatedAmount":2,"Level":2,"MaxAmountLocal":2)"),
+         "the level of Gold AttackArcher 3 became 2; the Attack multiplier 1.5 of Gold AttackArcher became 2"},
         {R"("MaxAmountLocal":2)", R"("MaxAmountLocal":"NaN")", R"("MaxAmountLocal":2)",
          R"(BoosterItemsData[0].MaxAmountLocal "NaN" became 0; the copies that Gold AttackArcher needs 0 became 2)"},
         {R"("AccumulatedAmount":2)", R"("AccumulatedAmount":2147483647)", R"("AccumulatedAmount":1000000)",
