@@ -1,4 +1,5 @@
 #include "Attacks.h"
+#include "EarlyEnds.h"
 #include "Fault.h"
 #include "MadeUpSaves.h"
 #include "Monkey.h"
@@ -77,12 +78,43 @@ private:
     pid_t _id;
 };
 
-/// Each text that the store had at the end of one of these frames, by playing them again.
-std::set<std::string> ListStates(const Trial& trial, const Save& start, int frames)
+/// When the victim is killed: at the end of a frame, perhaps once a write has begun, and perhaps a little later.
+struct KillTime {
+    int Frame = 0;
+    bool AwaitsWrite = false;
+    std::optional<std::chrono::microseconds> Delay;
+};
+
+/// A write is short, so most kills lie in wait for one.
+KillTime RollKillTime(Dice& dice)
+{
+    KillTime time;
+    time.Frame = dice.OneIn(10) ? 0 : dice.Below(LatestFrame);
+    time.AwaitsWrite = !dice.OneIn(4);
+    if (dice.OneIn(2))
+        time.Delay = std::chrono::microseconds(dice.Below(LongestDelayMicroseconds));
+    return time;
+}
+
+/// Each file in the folder, by its name.
+std::map<std::string, std::string> ReadFiles(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (file.is_regular_file())
+            files[file.path().filename()] = ReadFile(file.path());
+    }
+    return files;
+}
+
+/// Each text that the store had at the end of one of these frames, by playing them again from the files that the
+/// victim started from.
+std::set<std::string> ListStates(const Trial& trial, const std::map<std::string, std::string>& files, int frames)
 {
     const ScratchFolder folder;
-    WriteFile(folder.Path() / Save::FileName, start.Text());
-    std::set<std::string> states{start.Pref(Save::StoreKey)};
+    for (const auto& [name, text] : files)
+        WriteFile(folder.Path() / name, text);
+    std::set<std::string> states{Save::ReadFrom(folder.Path()).Pref(Save::StoreKey)};
     try {
         Play(trial, folder.Path(), [&] {
             states.insert(Prefs::GetString(Save::StoreKey));
@@ -103,20 +135,29 @@ std::string AttackWithKill(const Trial& trial)
     const ScratchFolder folder;
     WriteFile(folder.Path() / Save::FileName, start.Text());
     const auto isWriting = [&] { return fs::exists(folder.Path() / "prefs.tmp"); };
+    const KillTime time = RollKillTime(dice);
 
-    // A write is short, so most kills lie in wait for one.
+    // A start before the victim's may end early, which must leave a save that plays on as the victim plays it.
+    std::string ended;
+    if (const std::optional<EarlyEndChoice> early = RollEarlyEnd(dice)) {
+        const EarlyStart earlier = EndStartEarly(trial.Options, folder.Path(), early->End, early->QuitFrame);
+        MustHold(earlier.Errors.empty() && earlier.Warnings.empty(), "the start {} logs: {}", earlier.Description,
+                 fmt::join(earlier.Errors.empty() ? earlier.Warnings : earlier.Errors, "; "));
+        ended = fmt::format(", after a start {}", earlier.Description);
+    }
+    const std::map<std::string, std::string> files = ReadFiles(folder.Path());
+
     const Victim victim(trial, folder.Path());
-    const int frame = dice.OneIn(10) ? 0 : dice.Below(LatestFrame);
-    victim.WaitUntil([&] { return victim.Frames() >= frame; });
-    if (!dice.OneIn(4))
+    victim.WaitUntil([&] { return victim.Frames() >= time.Frame; });
+    if (time.AwaitsWrite)
         victim.WaitUntil([&] { return isWriting() || victim.Frames() > 2 * LatestFrame; });
-    if (dice.OneIn(2))
-        std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(LongestDelayMicroseconds)));
+    if (time.Delay)
+        std::this_thread::sleep_for(*time.Delay);
     victim.Kill();
     const bool wasWriting = isWriting();
 
     // The frame that was cut off may have handed its state to the writer already.
-    const std::set<std::string> states = ListStates(trial, start, victim.Frames() + 1);
+    const std::set<std::string> states = ListStates(trial, files, victim.Frames() + 1);
     const std::string store = Save::ReadFrom(folder.Path()).Pref(Save::StoreKey);
     MustHold(states.contains(store), "the file holds a state that the game never had: {}", store);
 
@@ -125,8 +166,8 @@ std::string AttackWithKill(const Trial& trial)
     const std::vector<std::string> warnings = session.TakeLines(LogLevel::Warning);
     session.Require(warnings.empty(), "the next start warns: {}", fmt::join(warnings, "; "));
     session.Quit();
-    return fmt::format("killed {} after {} frames and {} states", wasWriting ? "in a write" : "between writes",
-                       victim.Frames(), states.size());
+    return fmt::format("killed {} after {} frames and {} states{}", wasWriting ? "in a write" : "between writes",
+                       victim.Frames(), states.size(), ended);
 }
 
 } // namespace zembrolt

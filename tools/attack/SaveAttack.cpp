@@ -1,4 +1,5 @@
 #include "Attacks.h"
+#include "EarlyEnds.h"
 #include "Fault.h"
 #include "MadeUpSaves.h"
 #include "Monkey.h"
@@ -61,10 +62,14 @@ struct Start {
     double PeakGrowthMiB = 0;
     Complaints Errors;
     Complaints Warnings;
+    /// Whether the start itself logged nothing, for the lines of a start that ended early before it may stand above.
+    bool FoundNothingAmiss = true;
     /// Where a squad that has lost everyone starts again.
     std::string DefaultMember;
     /// What the file held as the game started.
     std::string FileText;
+    /// And the last good copy, at the first start; none if there was none.
+    std::optional<std::string> CopyText;
 };
 
 /// A made-up game, and the same game a battle and some upgrades later, whose start left the earlier one as the last
@@ -136,13 +141,14 @@ Start AwaitStart(Session& session, const Outset& outset, std::string fileText = 
     const GameManagers& game = *session.Managers();
     const std::vector<CultureType> cultures =
         BattleTypeUtil::GetUniverseCultureTypes(game.PlayerBattle.CurrentUniverse());
-    Start start{SeePlayer(game),
-                seconds.count(),
-                peakGrowth,
-                session.TakeLines(LogLevel::Error),
-                session.TakeLines(LogLevel::Warning),
-                cultures.empty() ? std::string() : SquadPart(cultures.front(), WarriorType::Swordsman),
-                std::move(fileText)};
+    Start start{.View = SeePlayer(game),
+                .Seconds = seconds.count(),
+                .PeakGrowthMiB = peakGrowth,
+                .Errors = session.TakeLines(LogLevel::Error),
+                .Warnings = session.TakeLines(LogLevel::Warning),
+                .DefaultMember = cultures.empty() ? std::string() : SquadPart(cultures.front(), WarriorType::Swordsman),
+                .FileText = std::move(fileText)};
+    start.FoundNothingAmiss = start.Errors.empty() && start.Warnings.empty();
     session.Game().Flush();
     return start;
 }
@@ -591,7 +597,7 @@ void CheckLastGoodCopy(const Start& start, const std::optional<std::string>& cop
                        Complaints& complaints)
 {
     const std::string copy = ReadFile(folder / LastGoodName);
-    if (start.Errors.empty() && start.Warnings.empty()) {
+    if (start.FoundNothingAmiss) {
         if (!HoldsSameValues(copy, start.FileText))
             complaints.push_back(
                 fmt::format("{} does not hold what the file held at a start that found nothing amiss", LastGoodName));
@@ -712,7 +718,7 @@ Complaints CheckFirstStart(const Damage& damage, const TouchedParts& touched, co
     CheckKeepsValues(
         game.Copy, started, [&](const std::string& name) { return touched.FromCopy.contains(name); },
         "the last good copy", complaints);
-    CheckLastGoodCopy(start, damage.CopyText, folder, complaints);
+    CheckLastGoodCopy(start, start.CopyText, folder, complaints);
     CheckTextIsKept(damage, start, touched, folder, complaints);
     CheckCutIsDropped(damage, game, started, complaints);
     return complaints;
@@ -779,8 +785,52 @@ void CheckMendHolds(const Start& start, const std::map<std::string, std::string>
         else if (before->second != text)
             complaints.push_back(fmt::format("the next start overwrites {}", key));
     }
-    if (start.Errors.empty() && start.Warnings.empty())
+    if (start.FoundNothingAmiss)
         CheckLastGoodCopy(start, std::nullopt, folder, complaints);
+}
+
+/// What the player sees at the second of two whole starts of the damaged files, in a folder of their own: what a
+/// start that ended early must not change.
+PlayerView StartTwice(const SoundGame& game, const Damage& damage, const std::string& description)
+{
+    const ScratchFolder folder;
+    WriteDamage(folder.Path(), damage);
+    const Watchdog watchdog(fmt::format("{}: one of two whole starts takes more than {} s", description,
+                                        std::chrono::seconds(HopelessStart).count()));
+    Session session(game.Options, folder.Path());
+    AwaitManagers(session);
+    // The first start's lines are the run's to judge.
+    session.TakeLines(LogLevel::Error);
+    session.Quit();
+    session.Start();
+    AwaitManagers(session);
+    PlayerView view = SeePlayer(*session.Managers());
+    session.Kill();
+    return view;
+}
+
+std::string DescribeEarlyEnd(const EarlyEndChoice& early)
+{
+    switch (early.End) {
+    case EarlyEnd::AtTheOfflinePopup:
+        return "closed at the no-internet popup";
+    case EarlyEnd::QuitAtOnce:
+        return fmt::format("quit after {} frames", early.QuitFrame);
+    case EarlyEnd::KilledAtTheFirstWrite:
+        break;
+    }
+    return "killed at its first write";
+}
+
+/// The files as a start that ended early left them for the next: a file longer than the game reads is still the
+/// damage's.
+void ReadFilesLeft(const fs::path& folder, const Damage& damage, Start& start)
+{
+    const fs::path file = folder / Save::FileName;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    start.FileText = !error && size > PrefsFile::MaxFileSize ? damage.FileText : ReadFile(file);
+    start.CopyText = fs::exists(folder / LastGoodName) ? std::optional(ReadFile(folder / LastGoodName)) : std::nullopt;
 }
 
 } // namespace
@@ -790,8 +840,11 @@ std::string AttackWithDamagedSave(const Trial& trial)
     Dice dice(trial.Seed());
     const SoundGame& game = MakeSoundGame(trial);
     const Damage damage = DamageSave(game, dice);
-    const std::string description = fmt::format("{}: {}{}", damage.Target, damage.Change.Description,
-                                                damage.CopyText ? "" : fmt::format(", without {}", LastGoodName));
+    const std::optional<EarlyEndChoice> early = RollEarlyEnd(dice);
+    const std::string description =
+        fmt::format("{}: {}{}{}", damage.Target, damage.Change.Description,
+                    damage.CopyText ? "" : fmt::format(", without {}", LastGoodName),
+                    early ? ", the first start " + DescribeEarlyEnd(*early) : std::string());
     // A start that never ends leaves no other word of what it was given.
     Log::Info("Attack: {}", description);
 
@@ -801,16 +854,35 @@ std::string AttackWithDamagedSave(const Trial& trial)
         const TouchedParts touched = FindTouchedParts(game.Later, game.Copy, damage);
         const ScratchFolder folder;
         WriteDamage(folder.Path(), damage);
+        // A start that ends early and the whole start after it show what two whole starts show.
+        std::optional<PlayerView> twice;
+        EarlyStart earlyStart;
+        if (early) {
+            twice = StartTwice(game, damage, description);
+            earlyStart = EndStartEarly(game.Options, folder.Path(), early->End, early->QuitFrame);
+        }
+        Start found{.FileText = damage.FileText, .CopyText = damage.CopyText};
+        if (early)
+            ReadFilesLeft(folder.Path(), damage, found);
 
         std::optional<Watchdog> watchdog(std::in_place, fmt::format("{}: the start takes more than {} s", description,
                                                                     std::chrono::seconds(HopelessStart).count()));
         const Outset outset;
         Session session(game.Options, folder.Path());
-        const Start first = AwaitStart(session, outset, damage.FileText);
+        Start first = AwaitStart(session, outset, found.FileText);
         watchdog.reset();
-        if (const Complaints complaints = CheckFirstStart(damage, touched, sound, first, folder.Path(), game);
-            !complaints.empty())
-            Complain(fmt::format("touching {}, the start{}", touched.Describe(), DescribeSlowness(first, sound.Later)),
+        first.CopyText = found.CopyText;
+        // What the start that ended early logged is told of the damage as well.
+        first.Errors.insert(first.Errors.begin(), earlyStart.Errors.begin(), earlyStart.Errors.end());
+        first.Warnings.insert(first.Warnings.begin(), earlyStart.Warnings.begin(), earlyStart.Warnings.end());
+        Complaints complaints = CheckFirstStart(damage, touched, sound, first, folder.Path(), game);
+        if (twice) {
+            for (const std::string& difference : CompareViews(*twice, first.View, MayChangeInTime))
+                complaints.push_back("unlike after two whole starts, " + difference);
+        }
+        if (!complaints.empty())
+            Complain(fmt::format("touching {}, the {}start{}", touched.Describe(), early ? "whole " : "",
+                                 DescribeSlowness(first, sound.Later)),
                      complaints);
         std::map<std::string, std::string> kept = FindKeptDamage(folder.Path());
 
@@ -822,7 +894,7 @@ std::string AttackWithDamagedSave(const Trial& trial)
         const bool areLessonsGiven = std::ranges::any_of(sound.Later.View.Parts, [&](const auto& part) {
             return IsWithin(part.first, "lesson") && first.View[part.first] != part.second;
         });
-        Complaints complaints = CompareViews(
+        complaints = CompareViews(
             first.View, afterBattle, [&](const std::string& part, const std::string& was, const std::string& is) {
                 return (areLessonsGiven && MayChangeInLessons(part, was, is)) || MayChangeInBattle(part, was, is);
             });
@@ -847,8 +919,12 @@ std::string AttackWithDamagedSave(const Trial& trial)
         Pilot(session).ReachBattlefield();
         const std::string peak =
             first.PeakGrowthMiB >= 1 ? fmt::format(", {:.0f} MiB more at its peak", first.PeakGrowthMiB) : "";
-        return fmt::format("{} ({}; started in {:.2f} s{}, the sound save in {:.2f} s)", description,
-                           first.Warnings.empty() ? "accepted" : "mended", first.Seconds, peak, sound.Later.Seconds);
+        const std::string ended = early && early->End == EarlyEnd::KilledAtTheFirstWrite && !earlyStart.HasWritten
+                                      ? "; nothing was written before the kill"
+                                      : "";
+        return fmt::format("{} ({}{}; started in {:.2f} s{}, the sound save in {:.2f} s)", description,
+                           first.Warnings.empty() ? "accepted" : "mended", ended, first.Seconds, peak,
+                           sound.Later.Seconds);
     } catch (const std::exception& fault) {
         throw Fault(fmt::format("{}: {}", description, fault.what()));
     }
