@@ -190,6 +190,7 @@ TEST(Records, AnObjectOfTextsCutOrScribbledOnKeepsWhatReads)
         {"{\"b\":\"abcdef0123\xf0\x9f\x98x\"}", {}, {{"b", "abcdef0123"}}, "(a byte that is not UTF-8)"},
         {std::string("{\"a\":\"1\",\"b\":\"2\0\"}", 16), {{"a", "1"}}, {{"b", "2"}}, "at byte 15 (a NUL)"},
         {R"({"a":"1","b")", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1","b""x)", {{"a", "1"}}, std::nullopt, "(it ends)"},
         {R"({"a":"1","b":)", {{"a", "1"}}, std::nullopt, "(it ends)"},
         {R"({"a":"1","b)", {{"a", "1"}}, std::nullopt, "(it ends)"},
         {R"({"a":"1")", {{"a", "1"}}, std::nullopt, "(it ends)"},

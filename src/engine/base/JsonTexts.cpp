@@ -139,8 +139,9 @@ std::optional<std::pair<std::string, std::string>> FindCut(std::string_view text
     if (read.Last != JsonTextsStep::Key ||
         (cause != JsonBreakCause::End && cause != JsonBreakCause::Nul && cause != JsonBreakCause::InText))
         return std::nullopt;
-    const std::size_t quote = SkipSpace(text, read.LastEnd, ':');
-    if (quote >= read.Break->At || text[quote] != '"')
+    const std::size_t colon = SkipSpace(text, read.LastEnd);
+    const std::size_t quote = SkipSpace(text, colon, ':');
+    if (colon >= read.Break->At || text[colon] != ':' || quote >= read.Break->At || text[quote] != '"')
         return std::nullopt;
     return std::pair{read.LastKey, ReadCutBody(text.substr(quote + 1, read.Break->At - quote - 1))};
 }
