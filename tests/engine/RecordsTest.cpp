@@ -40,25 +40,111 @@ TEST(Records, TextsAreEscapedAsEver)
     }
 }
 
-// The quick reader of objects of texts reads them as the parser does, and leaves all else to the parser.
-TEST(Records, AnObjectOfTextsReadsQuicklyAsTheParserReadsIt)
+// Each reader of an object of texts reads what the parser reads, escapes and letters beyond ASCII too, and refuses
+// what it refuses; the forgiving reader agrees with it wherever it reads.
+TEST(Records, EveryReaderOfAnObjectOfTextsReadsItAsTheParserDoes)
 {
-    for (const std::string_view text :
-         {R"({})", " { } \n", R"({"a":"1","b":""})", R"({"a":"{\"x\":\"\\\"\"}","b":"\/\b\f\n\r\t"})",
-          R"({"a":"1","a":"2"})", "{\"a\" : \"1\" ,\t\"b\":\"2\"}\r\n"}) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"({})", true},
+        {" { } \n", true},
+        {R"({"a":"1","b":""})", true},
+        {R"({"a":"{\"x\":\"\\\"\"}","b":"\/\b\f\n\r\t"})", true},
+        {R"({"a":"1","a":"2"})", true},
+        {"{\"a\" : \"1\" ,\t\"b\":\"2\"}\r\n", true},
+        {R"({"a":"\u0041\u00e9\ud83d\ude00","\u00e9":"\u0000"})", true},
+        {"{\"caf\xc3\xa9\":\"\xe2\x82\xac \xf0\x9f\x98\x80\",\"k\\u00e9y\":\"caf\xc3\xa9\"}", true},
+        {"\xef\xbb\xbf{\"a\":\"1\"}", true},
+        {"", false},
+        {"[]", false},
+        {R"({"a":1})", false},
+        {R"({"a":{"b":"c"}})", false},
+        {"{\"a\":\"\x01\"}", false},
+        {R"({"a":"1",})", false},
+        {R"({"a":"1"} x)", false},
+        {R"({"a":"1)", false},
+        {R"({"a":"\q"})", false},
+        {R"({"a" "1"})", false},
+        {R"({"a":"\ud83d"})", false},
+        {R"({"a":"\ude00\ud83d"})", false},
+        // Not UTF-8: a byte that continues nothing, a letter written long, half of a pair, beyond U+10FFFF.
+        {"{\"a\":\"\x80\"}", false},
+        {"{\"a\":\"\xc0\x80\"}", false},
+        {"{\"a\":\"\xed\xa0\x80\"}", false},
+        {"{\"a\":\"\xf4\x90\x80\x80\"}", false},
+        {std::string("{\"a\":\"1\"}\0", 10), false},
+    };
+    for (const auto& [text, reads] : cases) {
+        SCOPED_TRACE(text);
+        std::optional<JsonValue> parsed;
+        try {
+            parsed = JsonValue::Parse(text, "test");
+        } catch (const FormatError&) {
+        }
+        const bool isObjectOfTexts =
+            parsed && parsed->IsObject() &&
+            std::ranges::all_of(parsed->Members(), [](const auto& member) { return member.second.IsString(); });
+        ASSERT_EQ(isObjectOfTexts, reads) << "the parser";
         const auto texts = JsonValue::ParseTexts(text);
-        ASSERT_TRUE(texts) << text;
+        const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+        ASSERT_EQ(texts.has_value(), reads);
+        EXPECT_EQ(salvaged.Fault.empty(), reads) << salvaged.Fault;
+        if (parsed)
+            EXPECT_EQ(JsonValue::ParseForgiving(text, "test").Dump(), parsed->Dump());
+        if (!reads)
+            continue;
+        EXPECT_EQ(salvaged.Whole, *texts);
         std::map<std::string, std::string> quick;
         for (const auto& [key, value] : *texts)
             quick[key] = value;
+        EXPECT_EQ(quick.size(), parsed->Size());
         for (const auto& [key, value] : quick)
-            EXPECT_EQ(value, JsonValue::Parse(text, "test")[key].AsString()) << text;
-        EXPECT_EQ(quick.size(), JsonValue::Parse(text, "test").Members().size()) << text;
+            EXPECT_EQ(value, (*parsed)[key].AsString());
     }
-    for (const std::string_view text :
-         {"", "[]", R"({"a":1})", R"({"a":{"b":"c"}})", R"({"a":"\u0041"})", "{\"a\":\"caf\xc3\xa9\"}",
-          "{\"a\":\"\x01\"}", R"({"a":"1",})", R"({"a":"1"} x)", R"({"a":"1)", R"({"a":"\q"})", R"({"a" "1"})"})
-        EXPECT_FALSE(JsonValue::ParseTexts(text)) << text;
+}
+
+/// Whether a salvaging reader found no fault in a text but its end.
+bool EndsOnly(std::string_view fault)
+{
+    return fault.empty() || fault.find("(it ends)") != std::string_view::npos ||
+           fault.find("(the text is empty)") != std::string_view::npos;
+}
+
+// The parser takes a NUL for the end of the text, and would drop what follows it without a word. Every reader takes
+// it for damage: the strict ones refuse the text, and the salvaging ones read it as if it were cut there.
+TEST(Records, ANulIsDamageWhereverItStands)
+{
+    const std::string texts = R"({"a":"1","b":"22"})";
+    const std::string record = R"({"Name":"a","Ticks":12,"Planks":[{"Kind":1}]})";
+    for (const std::string& whole : {texts, record}) {
+        for (std::size_t at = 0; at <= whole.size(); ++at) {
+            const std::string text = whole.substr(0, at) + '\0' + whole.substr(at);
+            const std::string cut = whole.substr(0, at);
+            SCOPED_TRACE(cut);
+            EXPECT_THROW(JsonValue::Parse(text, "test"), FormatError);
+            EXPECT_THAT(JsonValue::FindFault(text), testing::Optional(fmt::format("a NUL at byte {}", at)));
+            EXPECT_FALSE(JsonValue::ParseTexts(text));
+            const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+            const SalvagedTexts before = JsonValue::SalvageTexts(cut);
+            if (EndsOnly(before.Fault))
+                EXPECT_THAT(salvaged.Fault, testing::HasSubstr(fmt::format("breaks off at byte {} (", at)));
+            else
+                EXPECT_EQ(salvaged.Fault, before.Fault) << "what broke off before the NUL";
+            EXPECT_EQ(salvaged.Whole, before.Whole);
+            EXPECT_EQ(salvaged.Cut, before.Cut);
+            std::optional<JsonValue> read;
+            try {
+                read = JsonValue::ParseForgiving(text, "test");
+            } catch (const FormatError& error) {
+                EXPECT_THROW(JsonValue::ParseForgiving(cut + "x", "test"), FormatError) << error.what();
+                continue;
+            }
+            EXPECT_EQ(read->Dump(), JsonValue::ParseForgiving(cut + "x", "test").Dump());
+            EXPECT_THAT(read->Salvage().Mends,
+                        testing::Contains(fmt::format("the text breaks off at byte {} (a NUL), and what followed is "
+                                                      "lost",
+                                                      at)));
+        }
+    }
 }
 
 TEST(Records, DataThatCannotBeIsAFormatError)
@@ -95,7 +181,16 @@ TEST(Records, AnObjectOfTextsCutOrScribbledOnKeepsWhatReads)
         {R"({"a":"1","b":"2\ud83d\ude0)", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
         {"{\"a\":\"1\",\"b\":\"2\xc3", {{"a", "1"}}, {{"b", "2"}}, "(it ends)"},
         {R"({"a":"1","b":"\"x\"\n)", {{"a", "1"}}, {{"b", "\"x\"\n"}}, "(it ends)"},
+        {"{\"\xc3\xa9\":\"1\",\"b\":\"0123456789\\\"x\\\":\\u00e9\\ud83d\\ude00 caf\xc3\xa9\\u00",
+         {{"\xc3\xa9", "1"}},
+         {{"b", "0123456789\"x\":\xc3\xa9\xf0\x9f\x98\x80 caf\xc3\xa9"}},
+         "(it ends)"},
+        {R"({"b":"\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ud83d)", {}, {{"b", std::string(16, '\n')}}, "(it ends)"},
+        {"{\"b\":\"abcdef0123\xf0\x9f\x98", {}, {{"b", "abcdef0123"}}, "(it ends)"},
+        {"{\"b\":\"abcdef0123\xf0\x9f\x98x\"}", {}, {{"b", "abcdef0123"}}, "(a byte that is not UTF-8)"},
+        {std::string("{\"a\":\"1\",\"b\":\"2\0\"}", 16), {{"a", "1"}}, {{"b", "2"}}, "at byte 15 (a NUL)"},
         {R"({"a":"1","b")", {{"a", "1"}}, std::nullopt, "(it ends)"},
+        {R"({"a":"1","b""x)", {{"a", "1"}}, std::nullopt, "(it ends)"},
         {R"({"a":"1","b":)", {{"a", "1"}}, std::nullopt, "(it ends)"},
         {R"({"a":"1","b)", {{"a", "1"}}, std::nullopt, "(it ends)"},
         {R"({"a":"1")", {{"a", "1"}}, std::nullopt, "(it ends)"},

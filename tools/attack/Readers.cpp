@@ -1,6 +1,7 @@
 #include "Readers.h"
 
 #include "Fault.h"
+#include "Save.h"
 #include "battle/progress/UserUserProgressDataManager.h"
 #include "battle/resources/BattleResourcesData.h"
 #include "battle/resources/BattleResourcesDataManager.h"
@@ -24,7 +25,10 @@
 #include "shell/remote/CorvaneRemoteConfigManager.h"
 #include "ui/tutorials/TutorialDataManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
+#include <set>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -88,30 +92,148 @@ void ReadBattleResources(std::string_view text)
         MustHold(rewrite(*written) == *written, "{} is read back differently", *written);
 }
 
-/// What the quick reader of objects of texts reads, the parser reads the same.
-void ReadTexts(std::string_view text)
+// JSON
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+/// The value of each key, the later of two standing, as in every reader.
+std::map<std::string, std::string> ByKey(const Texts& texts)
 {
-    const auto texts = JsonValue::ParseTexts(text);
-    if (!texts)
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : texts)
+        values[key] = value;
+    return values;
+}
+
+/// What the strict parser makes of an object of texts, if the text is one.
+std::optional<std::map<std::string, std::string>> TextsOf(const JsonValue& parsed)
+{
+    if (!parsed.IsObject())
+        return std::nullopt;
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : parsed.Members()) {
+        if (!value.IsString())
+            return std::nullopt;
+        values[key] = value.AsString();
+    }
+    return values;
+}
+
+/// Each reader that is not the strict parser reads what the parser reads, and refuses what it refuses. The forgiving
+/// reader may only drop what lies beyond its longest lists.
+void HoldReadersToTheParser(std::string_view text, const std::optional<JsonValue>& parsed)
+{
+    MustHold(JsonValue::FindFault(text).has_value() != parsed.has_value(), "the fault finder and the parser differ");
+    const std::optional<Texts> texts = JsonValue::ParseTexts(text);
+    const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+    const auto parsedTexts = parsed ? TextsOf(*parsed) : std::nullopt;
+    MustHold(texts.has_value() == parsedTexts.has_value(), "the reader of texts and the parser differ on the whole");
+    MustHold(salvaged.Fault.empty() == texts.has_value(), "the salvaging reader of texts says {}", salvaged.Fault);
+    if (texts)
+        MustHold(ByKey(*texts) == *parsedTexts && salvaged.Whole == *texts, "the readers of texts read otherwise");
+    if (!parsed)
         return;
-    std::map<std::string, std::string> quick;
-    for (const auto& [key, value] : *texts)
-        quick[key] = value;
-    const std::optional<JsonValue> parsed = UnlessRefused([&] { return JsonValue::Parse(text, "the store"); });
-    MustHold(parsed.has_value(), "the parser refuses what the quick reader reads");
-    const std::vector<std::pair<std::string, JsonValue>> members = parsed->Members();
-    MustHold(members.size() == quick.size() && std::ranges::all_of(members,
-                                                                   [&](const auto& member) {
-                                                                       return member.second.IsString() &&
-                                                                              quick[member.first] ==
-                                                                                  member.second.AsString();
-                                                                   }),
-             "the quick reader and the parser differ");
+    const JsonValue forgiving = JsonValue::ParseForgiving(text, "the text");
+    const std::vector<std::string>& mends = forgiving.Salvage().Mends;
+    MustHold(mends.empty()
+                 ? forgiving.Dump() == parsed->Dump()
+                 : std::ranges::all_of(mends, [](const auto& mend) { return mend.starts_with("dropped the "); }),
+             "the forgiving reader reads otherwise: {}", fmt::join(mends, "; "));
+}
+
+/// Whether an object of a text that parses repeats a key, whose later value then stands for the earlier.
+bool RepeatsAKey(std::string_view text)
+{
+    struct Keys : nlohmann::json_sax<nlohmann::json> {
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return Open.emplace_back(), true; }
+        bool key(string_t& key) override { return Open.back().insert(key).second || !(Repeats = true); }
+        bool end_object() override { return Open.pop_back(), true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+        std::vector<std::set<std::string>> Open;
+        bool Repeats = false;
+    } keys;
+    nlohmann::json::sax_parse(text, &keys);
+    return keys.Repeats;
+}
+
+/// Whether all that `part` holds is what `whole` holds at the same place, where a list or an object may hold less.
+bool LiesWithin(const JsonValue& part, const JsonValue& whole)
+{
+    if (part.IsArray()) {
+        const std::vector<JsonValue> parts = part.Items();
+        const std::vector<JsonValue> wholes = whole.IsArray() ? whole.Items() : std::vector<JsonValue>();
+        return whole.IsArray() && parts.size() <= wholes.size() &&
+               std::ranges::equal(parts, std::span(wholes).first(parts.size()), LiesWithin);
+    }
+    if (part.IsObject()) {
+        return whole.IsObject() && std::ranges::all_of(part.Members(), [&](const auto& member) {
+                   const std::optional<JsonValue> there = whole.Find(member.first);
+                   return there && LiesWithin(member.second, *there);
+               });
+    }
+    return part.Dump() == whole.Dump();
+}
+
+/// What a salvaging reader keeps whole of a text cut at `end` is what the whole text holds there.
+void HoldACutToTheWhole(std::string_view text, std::size_t end, const std::optional<JsonValue>& parsed)
+{
+    const std::string_view cut = text.substr(0, end);
+    const SalvagedTexts whole = JsonValue::SalvageTexts(text);
+    const SalvagedTexts part = JsonValue::SalvageTexts(cut);
+    MustHold(part.Whole.size() <= whole.Whole.size() &&
+                 std::ranges::equal(part.Whole, std::span(whole.Whole).first(part.Whole.size())),
+             "a text cut at byte {} holds members that the whole does not", end);
+    if (part.Cut) {
+        const auto there =
+            part.Whole.size() < whole.Whole.size() ? std::optional(whole.Whole[part.Whole.size()]) : whole.Cut;
+        MustHold(there && there->first == part.Cut->first && there->second.starts_with(part.Cut->second),
+                 "a text cut at byte {} holds the beginning of a member that the whole does not", end);
+    }
+    // A cut that leaves a whole text, such as 1 of 12, is no cut to any reader.
+    if (!parsed || !JsonValue::FindFault(cut) || RepeatsAKey(text) ||
+        !JsonValue::ParseForgiving(text, "the text").Salvage().Mends.empty())
+        return;
+    if (const auto read = UnlessRefused([&] { return JsonValue::ParseForgiving(cut, "the cut"); }))
+        MustHold(LiesWithin(*read, *parsed), "a text cut at byte {} is read as {}, which the whole does not hold", end,
+                 read->Dump());
+}
+
+/// PrefsFile::Load, on a data folder that holds a preferences file and no other: a text that the parser reads as an
+/// object of texts, it reads the same.
+void LoadPrefs(std::string_view text, const std::map<std::string, std::string>& texts)
+{
+    static const ScratchFolder folder;
+    WriteFile(folder.Path() / Save::FileName, text);
+    PrefsFile file(folder.Path());
+    const PrefsFile::Loaded loaded = file.Load();
+    MustHold(std::ranges::equal(loaded.Values, texts),
+             "the preferences file is read otherwise than the parser reads it");
+}
+
+void ReadJsonText(std::string_view text)
+{
+    const std::optional<JsonValue> parsed = UnlessRefused([&] { return JsonValue::Parse(text, "the text"); });
+    HoldReadersToTheParser(text, parsed);
+    for (const std::size_t end :
+         {text.size() / 3, text.size() / 2, text.size() - text.size() / 4,
+          text.size() - std::min<std::size_t>(text.size(), 1), std::hash<std::string_view>()(text) % (text.size() + 1)})
+        HoldACutToTheWhole(text, end, parsed);
+    if (const auto texts = parsed ? TextsOf(*parsed) : std::nullopt)
+        LoadPrefs(text, *texts);
 }
 
 void ReadStore(std::string_view text)
 {
-    ReadTexts(text);
+    HoldReadersToTheParser(text, UnlessRefused([&] { return JsonValue::Parse(text, "the store"); }));
     Prefs::SetString(DataManager::UserDataPrefsName, std::string(text));
     DataManager store;
     store.SaveData();
@@ -210,8 +332,11 @@ void ReadRemoteAnswer(std::string_view text)
 
 std::span<const Reader> Readers()
 {
-    static constexpr Reader readers[] = {
-        {"saves", ReadSave}, {"amounts", ReadAmount}, {"rich-text", ReadRichText}, {"remote", ReadRemoteAnswer}};
+    static constexpr Reader readers[] = {{"saves", ReadSave},
+                                         {"amounts", ReadAmount},
+                                         {"rich-text", ReadRichText},
+                                         {"remote", ReadRemoteAnswer},
+                                         {"json", ReadJsonText}};
     return readers;
 }
 

@@ -17,6 +17,10 @@ namespace {
 using BigInteger =
     boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
 
+/// As many as the largest exponent gives an amount, as in 9E4096. Reading and writing an amount cost the square of its
+/// digits, and no balance comes near so many, so a text of more is no amount, however it is written.
+constexpr std::size_t LargestDigits = 4'097;
+
 BigInteger ReadWholeNumber(std::string_view text)
 {
     std::string_view digits = text;
@@ -27,6 +31,9 @@ BigInteger ReadWholeNumber(std::string_view text)
 
     // The library would read a leading zero as the mark of an octal number.
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.size() > LargestDigits)
+        throw FormatError(
+            fmt::format("\"{}\", of {} digits, is beyond any amount", ShortenText(text, 40), digits.size()));
     const BigInteger magnitude{std::string(digits)};
     return text.starts_with('-') ? -magnitude : magnitude;
 }

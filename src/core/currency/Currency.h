@@ -29,7 +29,8 @@ public:
     Currency(Real value) : Currency(FromDouble(std::isnan(value) ? 0 : value))
     {
     }
-    /// Reads "1500", "-12.99" or "1.5E+3"; an empty text is 0. Throws FormatError.
+    /// Reads "1500", "-12.99" or "1.5E+3"; an empty text is 0. Throws FormatError, as for an amount of more than
+    /// 4,097 digits (as many as 9E4096 has), whether it is written in digits or with an exponent.
     explicit Currency(std::string_view text);
 
     /// Unlike the conversion, takes NaN as an error.

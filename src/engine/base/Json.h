@@ -69,24 +69,26 @@ public:
     /// An empty object.
     JsonValue();
     JsonValue(nlohmann::ordered_json tree, std::string source, JsonOrigin origin);
+    /// Linear in the text's length, however many members its objects hold. A NUL is a fault wherever it stands.
     static JsonValue Parse(std::string_view text, std::string source, JsonOrigin origin = JsonOrigin::Data);
-    /// What is wrong with a text as JSON, as Parse would say it, or none for one that Parse reads; in linear time,
-    /// which Parse is not for an object of very many members.
+    /// What is wrong with a text as JSON, as Parse would say it, or none for one that Parse reads; in linear time, and
+    /// without building anything.
     static std::optional<std::string> FindFault(std::string_view text);
-    /// The members of an object whose values are all texts, such as the preferences file, read many times faster than
-    /// Parse reads them. None for any other text, and for escapes of code points, bytes beyond ASCII or faults, all of
-    /// which are Parse's to judge.
+    /// The members of an object whose values are all texts, such as the preferences file, in their order, repeats and
+    /// all, as Parse reads them, but without building a tree. None for any other text, and for one that Parse refuses.
+    /// Linear in the text's length, whatever its texts hold.
     static std::optional<std::vector<std::pair<std::string, std::string>>> ParseTexts(std::string_view text);
     /// The members of an object whose values are all texts, such as the preferences file, as far as they read: for a
     /// text cut short or scribbled on, those before the break, and the text that the break cuts as far as it goes (an
-    /// escape or a character cut in half is left out of it). For a text that reads whole, what Parse reads. Linear in
-    /// the text's length.
+    /// escape or a character cut in half is left out of it). A NUL breaks the text off, as a scribble does, wherever
+    /// it stands. For a text that reads whole, what ParseTexts reads. Linear in the text's length.
     static SalvagedTexts SalvageTexts(std::string_view text);
     /// Data whose readers keep what reads: a record's member that does not read keeps its value and an entry of a
     /// list that does not read is left out, each noted in the document's Salvage. Where the text breaks off, what
     /// came before is kept, except a number or a word (true, false, null) that the break touches, which may be only
-    /// the start of what was there. A list keeps what LongList (in JsonSalvage.cpp) says, and an object its first
-    /// ForgivenListLength members; either names its path in Salvage().Cuts.
+    /// the start of what was there; a NUL breaks it off wherever it stands. A list keeps what LongList (in
+    /// JsonSalvage.cpp) says, and an object its first ForgivenListLength members; either names its path in
+    /// Salvage().Cuts.
     static JsonValue ParseForgiving(std::string_view text, std::string source);
 
     bool IsNull() const;

@@ -1,4 +1,4 @@
-#include "engine/base/JsonDocument.h"
+#include "engine/base/JsonSalvage.h"
 
 #include <fmt/format.h>
 
@@ -34,24 +34,33 @@ bool IsNestedTooDeep(std::string_view text)
     return false;
 }
 
+/// What the parser would let pass: a depth that the tree could not be copied at, and a NUL, which it takes for the end
+/// of the text, so that whatever follows would be lost without a word.
+std::optional<std::string> FindFaultOutsideTheParser(std::string_view text)
+{
+    if (IsNestedTooDeep(text))
+        return fmt::format("nested more than {} deep", MaxDepth);
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return fmt::format("a NUL at byte {}", nul);
+    return std::nullopt;
+}
+
 } // namespace
 
 JsonValue JsonValue::Parse(std::string_view text, std::string source, JsonOrigin origin)
 {
-    if (IsNestedTooDeep(text))
-        Throw(origin, fmt::format("{}: nested more than {} deep", source, MaxDepth));
-    try {
-        Json tree = Json::parse(text);
-        return {std::move(tree), std::move(source), origin};
-    } catch (const Json::exception& error) {
-        Throw(origin, fmt::format("{}: {:.200}", source, error.what()));
-    }
+    if (const std::optional<std::string> fault = FindFaultOutsideTheParser(text))
+        Throw(origin, fmt::format("{}: {}", source, *fault));
+    detail::JsonRead read = detail::ReadJsonText(text, detail::JsonReading::Strict);
+    if (read.Break)
+        Throw(origin, fmt::format("{}: {:.200}", source, read.Break->Message));
+    return {std::move(read.Root), std::move(source), origin};
 }
 
 std::optional<std::string> JsonValue::FindFault(std::string_view text)
 {
-    if (IsNestedTooDeep(text))
-        return fmt::format("nested more than {} deep", MaxDepth);
+    if (std::optional<std::string> fault = FindFaultOutsideTheParser(text))
+        return fault;
     // Reads and builds nothing, and remembers the parser's word for the first fault.
     struct FaultFinder : nlohmann::json_sax<Json> {
         bool null() override { return true; }

@@ -1,4 +1,4 @@
-#include "engine/base/JsonDocument.h"
+#include "engine/base/JsonSalvage.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +10,11 @@ namespace zembrolt {
 
 using detail::EscapePointerStep;
 using detail::IndexedMembers;
+using detail::JsonBreak;
+using detail::JsonBreakCause;
+using detail::JsonRead;
+using detail::JsonReading;
+using detail::JsonTextsStep;
 using detail::MaxDepth;
 using detail::Throw;
 
@@ -88,7 +93,7 @@ private:
     std::size_t _cut = 0;
 };
 
-/// Hands the parser the characters of a text one by one, and tells how many it has taken, so that the builder knows
+/// Hands the parser the characters of a text one by one, and tells how many it has taken, so that the reader knows
 /// where a value ends.
 class CountingIterator {
 public:
@@ -125,13 +130,14 @@ bool SeparatesValue(char character)
     return character == ' ' || character == '\t' || character == '\n' || character == '\r' || character == ',';
 }
 
-/// Builds a tree from as much of a text as reads: a value nested deeper than MaxDepth stands as null, and where the
-/// text stops being JSON, every container still open is closed, so a record cut short keeps what came before the cut.
-/// A number or a word that the break touches, such as the 1 of `"Wave":10` cut after the 1, may be only the start of
-/// what was there, so it is left out. A list longer than ForgivenListLength is kept as LongList says; an object keeps
-/// its first ForgivenListLength members, and the members that follow are counted, not built, save those that repeat a
-/// key it holds, of which the later one wins.
-class SalvagingBuilder {
+/// Takes what the parser reads of a text, as JsonReading says. Where the text stops being JSON, it stops, and what
+/// came before is kept. For a tree: a value nested deeper than MaxDepth stands as null, every container still open is
+/// closed, so a record cut short keeps what came before the cut, and a number or a word that the break touches, such
+/// as the 1 of `"Wave":10` cut after the 1, may be only the start of what was there, so it is left out. A forgiving
+/// reading keeps a list longer than ForgivenListLength as LongList says, and an object's first ForgivenListLength
+/// members: the members that follow are counted, not built, save those that repeat a key it holds, of which the later
+/// one wins, as it does in every reading.
+class SalvagingReader {
 public:
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
@@ -139,18 +145,33 @@ public:
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
 
-    explicit SalvagingBuilder(std::string_view text) : _text(text), _taken(text.data()) {}
+    SalvagingReader(std::string_view text, JsonReading reading)
+        : _text(text.substr(0, text.find('\0'))), _hasNul(_text.size() < text.size()), _reading(reading),
+          _taken(text.data())
+    {
+    }
 
-    /// What the parser reads, which tells the builder how far it has read.
-    CountingIterator Begin() { return {_text.data(), &_taken}; }
-    CountingIterator End() { return {_text.data() + _text.size(), &_taken}; }
+    JsonRead Read() &&
+    {
+        const bool isWhole = Json::sax_parse(CountingIterator(_text.data(), &_taken),
+                                             CountingIterator(_text.data() + _text.size(), &_taken), this);
+        if (isWhole && _hasNul)
+            Break({JsonBreakCause::Nul, _text.size(), _text.size() + 1, ""});
+        while (!_open.empty()) {
+            Describe();
+            _open.pop_back();
+        }
+        if (_reading == JsonReading::Forgiving)
+            GatherMends();
+        return std::move(_read);
+    }
 
     bool null() { return PutWord(nullptr, false); }
     bool boolean(bool value) { return PutWord(value, false); }
     bool number_integer(number_integer_t value) { return PutWord(value, true); }
     bool number_unsigned(number_unsigned_t value) { return PutWord(value, true); }
     bool number_float(number_float_t value, const string_t& /*text*/) { return PutWord(value, true); }
-    bool string(string_t& value) { return Put(std::move(value)); }
+    bool string(string_t& value) { return _reading == JsonReading::Texts ? PutText(value) : Put(std::move(value)); }
     bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
     bool start_object(std::size_t /*count*/) { return Open(Json::object()); }
     bool start_array(std::size_t /*count*/) { return Open(Json::array()); }
@@ -160,42 +181,24 @@ public:
     bool key(string_t& key)
     {
         _lastWord.reset();
-        if (_skippedDepth == 0)
+        if (_reading == JsonReading::Texts)
+            Step(JsonTextsStep::Key, std::move(key));
+        else if (_skippedDepth == 0)
             _key = std::move(key);
         return true;
     }
 
     bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::detail::exception& error)
     {
-        // Without the library's name for the fault and the place, which the byte gives.
-        std::string_view reason = error.what();
-        for (const std::string_view end : {"] ", ": "}) {
-            if (const std::size_t at = reason.find(end); at != std::string_view::npos)
-                reason.remove_prefix(at + end.size());
-        }
-        _fault = fmt::format("the text breaks off at byte {} ({:.100}), and what followed is lost", position, reason);
-        DropWordThatTheBreakTouches();
-        NoteBrokenLists();
+        const std::string_view message = error.what();
+        const bool isEnd = position > _text.size();
+        const JsonBreakCause cause = isEnd && _hasNul                                  ? JsonBreakCause::Nul
+                                     : isEnd                                           ? JsonBreakCause::End
+                                     : message.find("invalid string:") != message.npos ? JsonBreakCause::InText
+                                                                                       : JsonBreakCause::Syntax;
+        Break({cause, isEnd ? _text.size() : std::max<std::size_t>(position, 1) - 1, position, std::string(message)});
         return false;
     }
-
-    /// Once the parser is done: the containers that the break left open are described as if closed.
-    void Finish()
-    {
-        while (!_open.empty()) {
-            Describe();
-            _open.pop_back();
-        }
-    }
-
-    Json& Root() { return _root; }
-    bool HasRoot() const { return _hasRoot; }
-    const std::string& Fault() const { return _fault; }
-    const std::string& Dropped() const { return _dropped; }
-    std::vector<std::string> TakeTooDeep() { return std::move(_tooDeep); }
-    std::vector<std::string> TakeCutPhrases() { return std::move(_cutPhrases); }
-    std::vector<std::string> TakeCuts() { return std::move(_cuts); }
-    std::vector<JsonSalvage::BrokenList> TakeBroken() { return std::move(_broken); }
 
 private:
     /// A container being read, and its place in its own: its key in an object, or its index in a list.
@@ -246,12 +249,46 @@ private:
         std::string Path;
     };
 
+    std::size_t Taken() const { return static_cast<std::size_t>(_taken - _text.data()); }
+
+    /// For an object of texts: what it has taken last, where it ends, and the key if it is one.
+    void Step(JsonTextsStep step, std::string key = {})
+    {
+        _read.Last = step;
+        _read.LastEnd = Taken();
+        if (step == JsonTextsStep::Key)
+            _read.LastKey = std::move(key);
+    }
+
+    /// For an object of texts: a member's text, or a whole that is no object.
+    bool PutText(string_t& value)
+    {
+        if (!_isInTexts)
+            return Refuse();
+        _read.Texts.emplace_back(std::move(_read.LastKey), std::move(value));
+        Step(JsonTextsStep::Text);
+        return true;
+    }
+
+    /// For an object of texts: what is no text stops the reading there.
+    bool Refuse()
+    {
+        _read.Break = JsonBreak{JsonBreakCause::NoText, Taken(), 0, ""};
+        return false;
+    }
+
     bool PutWord(Json value, bool isNumber)
     {
         _lastWord.reset();
+        if (_reading == JsonReading::Texts)
+            return Refuse();
         if (_skippedDepth > 0 || IsCut())
             return true;
-        Word word{static_cast<std::size_t>(_taken - _text.data()), isNumber};
+        if (_reading == JsonReading::Strict) {
+            Place(std::move(value));
+            return true;
+        }
+        Word word{Taken(), isNumber};
         if (!_open.empty()) {
             Container& container = _open.back();
             word.Parent = container.Node;
@@ -271,6 +308,8 @@ private:
     bool Put(Json value)
     {
         _lastWord.reset();
+        if (_reading == JsonReading::Texts)
+            return Refuse();
         if (_skippedDepth == 0 && !IsCut()) {
             Place(std::move(value));
             Settle();
@@ -281,13 +320,17 @@ private:
     bool Open(Json container)
     {
         _lastWord.reset();
+        if (_reading == JsonReading::Texts)
+            return OpenTexts(container.is_object());
         if (_skippedDepth > 0 || IsCut()) {
             ++_skippedDepth;
             return true;
         }
-        if (std::ssize(_open) == MaxDepth) {
+        if (_reading == JsonReading::Forgiving && std::ssize(_open) == MaxDepth) {
             _skippedDepth = 1;
-            _tooDeep.push_back(_open.back().Node->is_object() ? _key : "");
+            const std::string key = _open.back().Node->is_object() ? _key : "";
+            _read.Salvage.Mends.push_back(
+                fmt::format("{}, nested more than {} deep, became null", key.empty() ? "an entry" : key, MaxDepth));
             Place(nullptr);
             Settle();
             return true;
@@ -299,9 +342,24 @@ private:
         return true;
     }
 
+    /// For an object of texts: only the whole may be an object.
+    bool OpenTexts(bool isObject)
+    {
+        if (_isInTexts || _read.Last != JsonTextsStep::None || !isObject)
+            return Refuse();
+        _isInTexts = true;
+        Step(JsonTextsStep::Open);
+        return true;
+    }
+
     bool Close()
     {
         _lastWord.reset();
+        if (_reading == JsonReading::Texts) {
+            _isInTexts = false;
+            Step(JsonTextsStep::Close);
+            return true;
+        }
         if (_skippedDepth > 0) {
             --_skippedDepth;
             return true;
@@ -312,15 +370,16 @@ private:
         return true;
     }
 
+    /// Once a container is closed, or left open by the break: what it lost.
     void Describe()
     {
         const Container& container = _open.back();
         const std::string path = PathOfLast();
-        container.List.Describe(path, _cutPhrases, _cuts);
+        container.List.Describe(path, _cutPhrases, _read.Salvage.Cuts);
         if (container.CutMembers > 0) {
             _cutPhrases.push_back(fmt::format("dropped the {} members of {} after the first {}", container.CutMembers,
                                               path.empty() ? "the whole" : path, ForgivenListLength));
-            _cuts.push_back(path);
+            _read.Salvage.Cuts.push_back(path);
         }
     }
 
@@ -328,7 +387,7 @@ private:
     /// is built.
     bool IsCut()
     {
-        if (_open.empty())
+        if (_open.empty() || _reading != JsonReading::Forgiving)
             return false;
         Container& container = _open.back();
         if (container.Node->is_array()) {
@@ -343,6 +402,24 @@ private:
         return true;
     }
 
+    void Break(JsonBreak stop)
+    {
+        if (_reading == JsonReading::Forgiving) {
+            // Without the library's name for the fault and the place, which the byte gives.
+            std::string_view reason = stop.Message;
+            for (const std::string_view end : {"] ", ": "}) {
+                if (const std::size_t at = reason.find(end); at != std::string_view::npos)
+                    reason.remove_prefix(at + end.size());
+            }
+            _read.Fault = stop.Cause == JsonBreakCause::Nul
+                              ? detail::DescribeBreak(stop.At, "a NUL")
+                              : detail::DescribeBreak(stop.Position, fmt::format("{:.100}", reason));
+            DropWordThatTheBreakTouches();
+            NoteBrokenLists();
+        }
+        _read.Break = std::move(stop);
+    }
+
     /// The lists open at the break, each with the entries that it holds whole: an entry still open was cut.
     void NoteBrokenLists()
     {
@@ -354,7 +431,7 @@ private:
                 pointer += "/" + (_open[at - 1].Node->is_array() ? std::to_string(_open[at].Index)
                                                                  : EscapePointerStep(_open[at].Key));
             if (_open[at].Node->is_array() && !_open[at].List.IsFull())
-                _broken.push_back({pointer, _open[at].Node->size() - (at + 1 < _open.size() ? 1 : 0)});
+                _read.Salvage.Broken.push_back({pointer, _open[at].Node->size() - (at + 1 < _open.size() ? 1 : 0)});
         }
     }
 
@@ -374,7 +451,7 @@ private:
     /// Once an entry of a list is read whole: whether it stays.
     bool Settle()
     {
-        if (!_open.empty() && _open.back().Node->is_array())
+        if (_reading == JsonReading::Forgiving && !_open.empty() && _open.back().Node->is_array())
             return _open.back().List.Settle(*_open.back().Node);
         return true;
     }
@@ -382,9 +459,9 @@ private:
     Json& Place(Json value)
     {
         if (_open.empty()) {
-            _hasRoot = true;
-            _root = std::move(value);
-            return _root;
+            _read.HasRoot = true;
+            _read.Root = std::move(value);
+            return _read.Root;
         }
         Container& container = _open.back();
         Json& parent = *container.Node;
@@ -417,69 +494,85 @@ private:
         if (after && SeparatesValue(*after))
             return;
         if (!word.Parent) {
-            _dropped = fmt::format("dropped {}, which the break touches", _root.dump());
-            _hasRoot = false;
-            _root = nullptr;
+            _dropped = fmt::format("dropped {}, which the break touches", _read.Root.dump());
+            _read.HasRoot = false;
+            _read.Root = nullptr;
             return;
         }
-        Json& parent = *word.Parent;
+        _dropped = fmt::format("dropped {} {}, which the break may have cut short", word.Path, TakeLast(*word.Parent));
+    }
+
+    /// Takes out the last value placed in `parent`, which the break touches, and gives it as JSON text.
+    std::string TakeLast(Json& parent)
+    {
         std::string value;
         if (parent.is_array()) {
             value = parent.back().dump();
             parent.erase(parent.size() - 1);
-        } else {
-            auto& members = parent.get_ref<Json::object_t&>();
-            if (word.IsNewMember) {
-                value = members.back().second.dump();
-                members.pop_back();
-            } else {
-                value = parent[_key].dump();
-                members.erase(_key);
-            }
+            return value;
         }
-        _dropped = fmt::format("dropped {} {}, which the break may have cut short", word.Path, value);
+        auto& members = parent.get_ref<Json::object_t&>();
+        if (_lastWord->IsNewMember) {
+            value = members.back().second.dump();
+            members.pop_back();
+        } else {
+            value = parent[_key].dump();
+            members.erase(_key);
+        }
+        return value;
     }
 
+    /// The forgiving reading's phrases, in the order of the record's warning.
+    void GatherMends()
+    {
+        std::vector<std::string>& mends = _read.Salvage.Mends;
+        std::ranges::move(_cutPhrases, std::back_inserter(mends));
+        if (!_read.Fault.empty())
+            mends.push_back(_read.Fault);
+        if (!_dropped.empty())
+            mends.push_back(_dropped);
+    }
+
+    /// As far as the first NUL.
     std::string_view _text;
+    bool _hasNul;
+    JsonReading _reading;
     const char* _taken;
-    Json _root;
-    bool _hasRoot = false;
+    JsonRead _read;
     std::vector<Container> _open;
-    std::vector<JsonSalvage::BrokenList> _broken;
     std::vector<std::string> _cutPhrases;
-    std::vector<std::string> _cuts;
     std::string _key;
     int _skippedDepth = 0;
-    std::vector<std::string> _tooDeep;
-    std::string _fault;
     std::optional<Word> _lastWord;
     std::string _dropped;
+    /// For an object of texts: whether its members are being read.
+    bool _isInTexts = false;
 };
 
 } // namespace
 
+namespace detail {
+
+JsonRead ReadJsonText(std::string_view text, JsonReading reading)
+{
+    return SalvagingReader(text, reading).Read();
+}
+
+std::string DescribeBreak(std::size_t at, std::string_view reason)
+{
+    return fmt::format("the text breaks off at byte {} ({}), and what followed is lost", at, reason);
+}
+
+} // namespace detail
+
 JsonValue JsonValue::ParseForgiving(std::string_view text, std::string source)
 {
-    std::vector<std::string> mends;
-    SalvagingBuilder builder(text);
-    Json::sax_parse(builder.Begin(), builder.End(), &builder);
-    builder.Finish();
-    if (!builder.HasRoot())
-        Throw(JsonOrigin::Data, fmt::format("{}: {}", source, builder.Fault()));
-    for (const std::string& key : builder.TakeTooDeep())
-        mends.push_back(
-            fmt::format("{}, nested more than {} deep, became null", key.empty() ? "an entry" : key, MaxDepth));
-    std::ranges::move(builder.TakeCutPhrases(), std::back_inserter(mends));
-    if (!builder.Fault().empty())
-        mends.push_back(builder.Fault());
-    if (!builder.Dropped().empty())
-        mends.push_back(builder.Dropped());
-    auto document =
-        std::make_shared<Document>(Document{std::move(builder.Root()), std::move(source), JsonOrigin::Data});
+    JsonRead read = detail::ReadJsonText(text, JsonReading::Forgiving);
+    if (!read.HasRoot)
+        Throw(JsonOrigin::Data, fmt::format("{}: {}", source, read.Fault));
+    auto document = std::make_shared<Document>(Document{std::move(read.Root), std::move(source), JsonOrigin::Data});
     document->IsForgiving = true;
-    document->Salvage.Mends = std::move(mends);
-    document->Salvage.Cuts = builder.TakeCuts();
-    document->Salvage.Broken = builder.TakeBroken();
+    document->Salvage = std::move(read.Salvage);
     const Json& root = document->Root;
     return {std::move(document), root};
 }

@@ -68,6 +68,23 @@ void JsonWriter::Number(double value)
     _text += std::isfinite(value) ? fmt::to_string(value) : "null";
 }
 
+namespace {
+
+/// A character of ASCII that does not stand for itself, as the library escapes it.
+void AppendEscaped(std::string& text, char character)
+{
+    constexpr std::string_view plain = "\"\\\b\f\n\r\t";
+    constexpr std::string_view written = "\"\\bfnrt";
+    if (const std::size_t which = plain.find(character); which != std::string_view::npos) {
+        text += '\\';
+        text += written[which];
+        return;
+    }
+    text += fmt::format("\\u{:04x}", static_cast<int>(character));
+}
+
+} // namespace
+
 // As the library writes it, but without copying the text first: a record's text within the store can be long.
 void JsonWriter::String(std::string_view value)
 {
@@ -83,34 +100,8 @@ void JsonWriter::String(std::string_view value)
         while (at < value.size() && IsPlainAscii(value[at]))
             ++at;
         _text.append(value, run, at - run);
-        if (at == value.size())
-            break;
-        const char character = value[at];
-        switch (character) {
-        case '"':
-            _text += "\\\"";
-            break;
-        case '\\':
-            _text += "\\\\";
-            break;
-        case '\b':
-            _text += "\\b";
-            break;
-        case '\f':
-            _text += "\\f";
-            break;
-        case '\n':
-            _text += "\\n";
-            break;
-        case '\r':
-            _text += "\\r";
-            break;
-        case '\t':
-            _text += "\\t";
-            break;
-        default:
-            _text += fmt::format("\\u{:04x}", static_cast<int>(character));
-        }
+        if (at < value.size())
+            AppendEscaped(_text, value[at]);
     }
     _text += '"';
 }

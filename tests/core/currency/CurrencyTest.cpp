@@ -2,6 +2,7 @@
 
 #include "core/currency/BigIntegerFormatter.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Records.h"
 #include "engine/services/Device.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +34,34 @@ TEST_F(CurrencyTest, RefusesWhatIsNoAmountAndAbsurdExponents)
     for (const char* text : {"coins", "-", ".5", "0x10", "1,5", "E5", "1E", "1E+-2", "1.2.3E4", "1E999999999",
                              "1E-999999999", "1E99999999999999999999"})
         EXPECT_THROW(Currency{text}, FormatError) << text;
+}
+
+struct Purse {
+    Currency Coins = 5;
+    Currency Gems = 5;
+};
+BOOST_DESCRIBE_STRUCT(Purse, (), (Coins, Gems))
+
+// Reading an amount costs the square of its digits, so an amount has no more than the largest exponent gives it,
+// however it is written, and a record's member of more is one that does not read.
+TEST_F(CurrencyTest, AnAmountHasNoMoreDigitsThanTheLargestExponentGives)
+{
+    const std::string largest(4'097, '9');
+    EXPECT_EQ(Currency(largest).ToString(), largest);
+    EXPECT_EQ(Currency("-" + largest).ToString(), "-" + largest);
+    EXPECT_EQ(Currency("1E4096").ToString(), "1" + std::string(4'096, '0'));
+    EXPECT_EQ(Currency(std::string(100'000, '0') + "7"), 7);
+    EXPECT_EQ(Currency(largest + ".999"), Currency(largest));
+    for (const std::string& text : {"1" + largest, "-1" + largest, std::string(400'000, '7'), std::string("12E4096"),
+                                    "1" + std::string(4'097, '0') + "E0"})
+        EXPECT_THROW(Currency{text}, FormatError) << text.size();
+
+    JsonSalvage salvage;
+    const Purse purse = FromJsonKeepingWhatReads<Purse>(
+        fmt::format(R"({{"Coins":"{}","Gems":"12"}})", std::string(400'000, '7')), "purse", salvage);
+    EXPECT_EQ(purse.Coins, 5);
+    EXPECT_EQ(purse.Gems, 12);
+    EXPECT_THAT(salvage.Mends, testing::ElementsAre(testing::StartsWith("Coins \"777")));
 }
 
 TEST_F(CurrencyTest, ArithmeticIsExactAndDropsFractionsTowardZero)
