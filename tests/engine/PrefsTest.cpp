@@ -343,7 +343,8 @@ TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
     EXPECT_EQ(_folder.Read("prefs.last-good.damaged-2.json"), R"({"coins":"6)");
 
     // Where the file is written before a good start renews the copy, the damaged copy leaves its place with that
-    // write, as a damaged file does, so that the next start does not read it and name it again.
+    // write, as a damaged file does, to what of it reads, so that the next start does not read it and name it again
+    // but still finds what this one took from it.
     _engine.reset();
     _folder.Write("prefs.last-good.json", copy);
     Restart();
@@ -351,7 +352,7 @@ TEST_F(PrefsTest, ADamagedLastGoodCopyIsSalvagedAndKeptAside)
     Store("coins", "7");
     ASSERT_TRUE(Prefs::Flush());
     EXPECT_EQ(_folder.Read("prefs.last-good.damaged-3.json"), copy);
-    EXPECT_EQ(_folder.Read("prefs.last-good.json"), "");
+    EXPECT_EQ(_folder.Read("prefs.last-good.json"), "{\"coins\":\"5\",\"gems\":\"31\"}\n");
     Restart();
     EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
 }

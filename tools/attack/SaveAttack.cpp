@@ -603,7 +603,15 @@ void CheckLastGoodCopy(const Start& start, const std::optional<std::string>& cop
                 fmt::format("{} does not hold what the file held at a start that found nothing amiss", LastGoodName));
         return;
     }
-    const bool isSetAside = copyBefore && copy.empty() && !Reads(*copyBefore);
+    // A damaged copy gives way to what of it reads, or to none where nothing does.
+    const auto holdsWhatReads = [&] {
+        try {
+            return Save::Parse(copy).Prefs == PrefsText::Salvage(*copyBefore).Salvaged();
+        } catch (const FormatError&) {
+            return false;
+        }
+    };
+    const bool isSetAside = copyBefore && !Reads(*copyBefore) && (copy.empty() || holdsWhatReads());
     if (copy != copyBefore.value_or("") && !isSetAside)
         complaints.push_back(
             fmt::format("a start that found something amiss {} {}", copyBefore ? "renews" : "makes", LastGoodName));

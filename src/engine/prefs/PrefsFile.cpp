@@ -152,6 +152,7 @@ PrefsFile::Loaded PrefsFile::Load()
         loaded.LastGood = copy.Salvaged();
     if (copy.IsDamaged()) {
         _mustSetAsideLastGood = true;
+        _salvagedLastGood = *loaded.LastGood;
         Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is set aside as {} "
                      "at the next write, and {} of its values are salvaged.",
                      copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
@@ -212,11 +213,15 @@ void PrefsFile::Write(const PrefsValues& values)
     TakeFolder();
     Replace(_folder / FileName, values, _mustSetAside);
     _mustSetAside = false;
-    // What of a damaged copy reads went into what was just written, so it leaves its place as a damaged file does,
-    // rather than be read, and named, again at the next start.
+    // A damaged copy gives way, with the first write, to what of it reads, which this start used and the next may
+    // need again, so that it is not read, and named, again.
     if (_mustSetAsideLastGood && Exists(_folder / LastGoodName)) {
-        fs::rename(_folder / LastGoodName, FreeDamagedName("prefs.last-good.damaged"));
-        fsync(_folderDescriptor);
+        if (_salvagedLastGood.empty()) {
+            fs::rename(_folder / LastGoodName, FreeDamagedName("prefs.last-good.damaged"));
+            fsync(_folderDescriptor);
+        } else {
+            Replace(_folder / LastGoodName, _salvagedLastGood, true);
+        }
     }
     _mustSetAsideLastGood = false;
 }

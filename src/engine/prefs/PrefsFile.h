@@ -14,7 +14,8 @@ namespace zembrolt {
 ///     prefs.tmp               the next state while it is written, before it takes the place of prefs.json
 ///     prefs.last-good.json    what it held at the last start at which the game could read all of it
 ///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
-///     prefs.last-good.damaged-N.json  each copy that could not be read, set aside at the next write
+///     prefs.last-good.damaged-N.json  each copy that could not be read, set aside at the next write, which puts
+///                             what of it reads in its place
 ///
 /// The state that a start lives on is put together as the files are read, before anything is written: prefs.json if
 /// it reads; else prefs.tmp if a write that was cut off left it whole; else what reads of prefs.json with the rest
@@ -65,6 +66,8 @@ private:
     bool _mustSetAside = true;
     /// Nor has the last good copy.
     bool _mustSetAsideLastGood = false;
+    /// What of a damaged copy reads, which takes its place at the next write.
+    PrefsValues _salvagedLastGood;
 };
 
 } // namespace zembrolt
