@@ -94,9 +94,10 @@ void PrefsWriter::WriteOnce(std::unique_lock<std::mutex>& lock)
     Report(failure);
     lock.lock();
 
+    // What was handed over during the write is still to be written.
     if (isStateWritten && _pending == state)
         _pending.reset();
-    if (!_isFailing)
+    if (!_isFailing && _lastGood == lastGood)
         _lastGood.reset();
 }
 
