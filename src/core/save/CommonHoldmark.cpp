@@ -1,5 +1,6 @@
 #include "core/save/CommonHoldmark.h"
 
+#include "core/save/SaveReading.h"
 #include "engine/base/Process.h"
 #include "engine/prefs/Prefs.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 struct HoldmarkState {
     SafeAction<std::string> OnDataChanged;
-    bool HasKeptDamage = false;
 };
 
 } // namespace
@@ -48,7 +48,6 @@ std::string CommonHoldmark::GetLastGoodString(const std::string& key)
 
 std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::string& text)
 {
-    Process::Local<HoldmarkState>().HasKeptDamage = true;
     const std::string kept = text.substr(0, LongestKeptText);
     for (int number = 1;; ++number) {
         std::string keptKey = key + "Damaged" + (number == 1 ? "" : std::to_string(number));
@@ -59,14 +58,9 @@ std::string CommonHoldmark::KeepDamaged(const std::string& key, const std::strin
     }
 }
 
-void CommonHoldmark::NoteDamage()
+void CommonHoldmark::ConfirmGoodStart(const SaveReading& reading)
 {
-    Process::Local<HoldmarkState>().HasKeptDamage = true;
-}
-
-void CommonHoldmark::ConfirmGoodStart()
-{
-    if (!Process::Local<HoldmarkState>().HasKeptDamage)
+    if (reading.IsClean())
         Prefs::KeepLastGoodCopy();
 }
 

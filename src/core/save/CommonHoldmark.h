@@ -7,6 +7,8 @@
 
 namespace zembrolt {
 
+class SaveReading;
+
 /// The preferences as the save system uses them: it announces each key that it writes or deletes.
 class CommonHoldmark {
 public:
@@ -24,15 +26,13 @@ public:
     static constexpr std::size_t LongestKeptText = 256 * 1024;
 
     /// Copies a text that does not read to the key followed by "Damaged", where the next save will not destroy it, and
-    /// returns the key used. A text kept there before stays: another one goes to the first free key of "Damaged2",
-    /// "Damaged3" and so on, and one that is kept already is not kept twice.
+    /// returns the key used. The caller notes in the start's SaveReading why. A text kept there before stays: another
+    /// one goes to the first free key of "Damaged2", "Damaged3" and so on, and one that is kept already is not kept
+    /// twice.
     static std::string KeepDamaged(const std::string& key, const std::string& text);
-    /// Once every record has been read: unless something was kept aside or taken from the last good copy since the
-    /// game started, what the preferences held at this start becomes the last good copy.
-    static void ConfirmGoodStart();
-    /// Says that this start found something damaged or lost, or took something from the last good copy, which it must
-    /// therefore not replace.
-    static void NoteDamage();
+    /// Once every record has been read: unless the reading found something, what the preferences held at this start
+    /// becomes the last good copy.
+    static void ConfirmGoodStart(const SaveReading& reading);
 
     static ISafeAction<std::string>& OnDataChanged();
 };

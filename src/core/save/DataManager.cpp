@@ -52,10 +52,8 @@ std::optional<UserData> ReadLastGoodUserData(const std::string& key)
 {
     try {
         UserData copy(CommonHoldmark::GetLastGoodString(key));
-        if (copy.HasRecords()) {
-            CommonHoldmark::NoteDamage();
+        if (copy.HasRecords())
             return copy;
-        }
     } catch (const FormatError&) {
     }
     return std::nullopt;
@@ -77,13 +75,13 @@ UserData SalvageStore(const std::string& text)
 /// the last good copy for what it lacks. (Where the file itself did not read, the preferences put its stores together
 /// as they read it.)
 UserData MergeDamagedStore(const std::string& key, const std::string& text, bool mayTakeLastGood,
-                           const std::string& fault)
+                           const std::string& fault, SaveReading& reading)
 {
     std::vector<PrefsText> texts{PrefsText::Salvage(text)};
     const std::string copy = mayTakeLastGood ? CommonHoldmark::GetLastGoodString(key) : "";
     texts.push_back(copy.empty() ? PrefsText() : PrefsText::Salvage(copy));
     PrefsAssembly merged = PutTogether(texts, false);
-    CommonHoldmark::NoteDamage();
+    reading.Note(fmt::format("the store {} does not read", key));
     const std::string kept = CommonHoldmark::KeepDamaged(key, text);
     UserData data;
     for (auto& [record, value] : merged.Values)
@@ -108,7 +106,7 @@ UserData MergeDamagedStore(const std::string& key, const std::string& text, bool
 /// A store that does not read, or that holds no record where the copy of the last good start does, gives way to
 /// that copy, record by record. Only a store that does not read and has no copy to replace it loses the player's
 /// progress.
-UserData ReadUserData(const std::string& key, bool mayTakeLastGood, bool& isPutTogether)
+UserData ReadUserData(const std::string& key, bool mayTakeLastGood, bool& isPutTogether, SaveReading& reading)
 {
     const std::string text = CommonHoldmark::GetString(key);
     std::string fault;
@@ -117,6 +115,7 @@ UserData ReadUserData(const std::string& key, bool mayTakeLastGood, bool& isPutT
         if (data.HasRecords() || !mayTakeLastGood)
             return data;
         if (std::optional<UserData> copy = ReadLastGoodUserData(key)) {
+            reading.Note(fmt::format("the store {} holds no records, and the last good copy's are used", key));
             Log::Warning("The store {} holds no records, so the {} of the last good start are used", key,
                          copy->Count());
             return *std::move(copy);
@@ -126,21 +125,23 @@ UserData ReadUserData(const std::string& key, bool mayTakeLastGood, bool& isPutT
         fault = error.what();
     }
     isPutTogether = true;
-    return MergeDamagedStore(key, text, mayTakeLastGood, fault);
+    return MergeDamagedStore(key, text, mayTakeLastGood, fault, reading);
 }
 
 } // namespace
 
-DataManager::DataManager(bool isServerData)
+DataManager::DataManager(bool isServerData) : DataManager(_ownReading, isServerData) {}
+
+DataManager::DataManager(SaveReading& reading, bool isServerData) : _reading(reading)
 {
     const bool isMaintained = ApplyMaintenanceMarkers();
     _key = isServerData ? UserDataServerPrefsName : UserDataPrefsName;
     bool isPutTogether = false;
-    _data = ReadUserData(_key, !isMaintained, isPutTogether);
+    _data = ReadUserData(_key, !isMaintained, isPutTogether, _reading);
     _hadRecordsAtStart = _data.HasRecords();
     // What is no record's text is dropped at the first write, and the store's text as it was is kept once for all.
     if (const std::size_t others = _data.NonTextKeys().size(); others > 0 || _data.IsCut()) {
-        CommonHoldmark::NoteDamage();
+        _reading.Note(fmt::format("the store {} holds what is no record", _key));
         Log::Warning("The store {} holds {}{}, which the next write drops; its text as it was is kept under {}", _key,
                      others > 0 ? fmt::format("{} members that are no record's text", others) : "",
                      _data.IsCut() ? fmt::format("{}more members than any store, of which only the first {} are read",

@@ -2,6 +2,7 @@
 
 #include "core/observables/SafeAction.h"
 #include "core/save/IDataManager.h"
+#include "core/save/SaveReading.h"
 #include "core/save/UserData.h"
 #include "engine/base/DateTime.h"
 
@@ -27,14 +28,17 @@ public:
     static constexpr const char* UserDataLoadFromDevPrefsName = "UserDataLoadFromDev";
     static constexpr const char* UserDataClearPrefsName = "UserDataClear";
 
-    /// Server data is only read from its own key; it is written to the usual one.
+    /// Server data is only read from its own key; it is written to the usual one. What the reading finds goes to the
+    /// start's `reading`, or, for a store that no start reads, to one of its own.
     explicit DataManager(bool isServerData = false);
+    explicit DataManager(SaveReading& reading, bool isServerData = false);
 
     std::string GetDataValue(const std::string& key) const override { return _data.GetValue(key); }
     void SetDataValue(const std::string& key, std::string data, bool isForce) override;
     bool Contains(const std::string& key) const override { return !GetDataValue(key).empty(); }
     std::string GetLastGoodValue(const std::string& key) const override;
     bool HadRecordsAtStart() const override { return _hadRecordsAtStart; }
+    SaveReading* Reading() const override { return &_reading; }
 
     void SaveData();
     std::string UserDataJson() const { return _data.GetJsonString(); }
@@ -54,6 +58,8 @@ public:
     static void LoadEditorUserData();
 
 private:
+    SaveReading _ownReading;
+    SaveReading& _reading;
     UserData _data;
     bool _hadRecordsAtStart = false;
     /// The store of the last good start, read when a record is first asked of it.

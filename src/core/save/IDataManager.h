@@ -4,6 +4,8 @@
 
 namespace zembrolt {
 
+class SaveReading;
+
 /// The store in which the data managers keep their records' texts. An empty text counts as none.
 class IDataManager {
 public:
@@ -18,6 +20,9 @@ public:
     virtual std::string GetLastGoodValue(const std::string& /*key*/) const { return {}; }
     /// Whether the store held any record when it was read, so that one it lacks was lost rather than never made.
     virtual bool HadRecordsAtStart() const { return false; }
+    /// What reading the save has found at this start, which each record read from the store adds to; none for a store
+    /// that no start reads.
+    virtual SaveReading* Reading() const { return nullptr; }
 };
 
 } // namespace zembrolt

@@ -5,6 +5,7 @@
 #include "core/save/IDataManager.h"
 #include "core/save/RecordName.h"
 #include "core/save/RecordReader.h"
+#include "core/save/SaveReading.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Records.h"
@@ -89,6 +90,7 @@ public:
                 Reading reading = Read(text, LoadLastGoodJson());
                 _localData = std::move(reading.Record);
                 if (!reading.Repairs.IsEmpty()) {
+                    Note("is mended");
                     Log::Warning("The record {} keeps the rest of what it holds, but {}; its text as it was is kept "
                                  "under {}",
                                  _dataPrefName, reading.Repairs.Describe(),
@@ -120,13 +122,17 @@ public:
 protected:
     /// `localData` stands in for the defaults when nothing is stored. With a `store`, the record and its last good copy
     /// are the store's.
+    /// What the load finds goes to the store's SaveReading, or for a record of its own, to `reading`, which is asked
+    /// only by the load that the constructor makes.
     explicit MainDataManager(const RecordName& name, Validator validate = {}, std::unique_ptr<Live> localData = {},
-                             bool loadDataAtStart = true, const IDataManager* store = nullptr)
+                             bool loadDataAtStart = true, const IDataManager* store = nullptr,
+                             SaveReading* reading = nullptr)
         : _dataPrefName(name.Key()), _reader(_dataPrefName, std::move(validate)), _localData(std::move(localData)),
-          _store(store)
+          _store(store), _reading(reading)
     {
         if (loadDataAtStart)
             LoadData();
+        _reading = nullptr;
     }
 
     /// Change it, then call SaveData.
@@ -140,6 +146,13 @@ private:
     std::string LoadLastGoodJson() const
     {
         return _store ? _store->GetLastGoodValue(_dataPrefName) : CommonHoldmark::GetLastGoodString(_dataPrefName);
+    }
+
+    /// Tells the start's reading what became of the record.
+    void Note(std::string_view what) const
+    {
+        if (SaveReading* const reading = _store ? _store->Reading() : _reading)
+            reading->Note(fmt::format("the record {} {}", _dataPrefName, what));
     }
 
     /// Whether the record should be stored, so that its absence is a loss: the last good copy holds it, or the store
@@ -166,7 +179,7 @@ private:
     {
         typename RecordReader<Saved>::Reading reading = _reader.Read(text, copy);
         if (reading.IsFromCopy)
-            CommonHoldmark::NoteDamage();
+            Note("takes what its damage took from the last good copy");
         return {MakeLive(reading.Record), std::move(reading.Repairs)};
     }
 
@@ -174,7 +187,7 @@ private:
     /// starts again from a new player's. Either way this start does not renew the copy.
     void Recover(const std::string& text, const std::string& loss)
     {
-        CommonHoldmark::NoteDamage();
+        Note(loss);
         const std::string kept = text.empty() ? ""
                                               : fmt::format("; its text as it was is kept under {}",
                                                             CommonHoldmark::KeepDamaged(_dataPrefName, text));
@@ -218,6 +231,7 @@ private:
     RecordReader<Saved> _reader;
     std::unique_ptr<Live> _localData;
     const IDataManager* _store;
+    SaveReading* _reading;
     SafeAction<> _onDataChanged;
 };
 

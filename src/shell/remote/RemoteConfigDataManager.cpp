@@ -2,8 +2,8 @@
 
 namespace zembrolt {
 
-RemoteConfigDataManager::RemoteConfigDataManager(const RemoteConfigDataItems& defaults)
-    : MainDataManager(RecordName("RemoteConfigDataManager", "RemoteConfigData"))
+RemoteConfigDataManager::RemoteConfigDataManager(const RemoteConfigDataItems& defaults, SaveReading* reading)
+    : MainDataManager(RecordName("RemoteConfigDataManager", "RemoteConfigData"), {}, {}, true, nullptr, reading)
 {
     LocalData().MergeDefaults(defaults.GetRemoteConfigDataItems());
 }

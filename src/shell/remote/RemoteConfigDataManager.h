@@ -9,7 +9,8 @@ namespace zembrolt {
 /// the last one.
 class RemoteConfigDataManager final : public MainDataManager<RemoteConfigData, RemoteConfigDataSaveFormat> {
 public:
-    explicit RemoteConfigDataManager(const RemoteConfigDataItems& defaults);
+    /// What its load finds goes to `reading`, the start's.
+    explicit RemoteConfigDataManager(const RemoteConfigDataItems& defaults, SaveReading* reading = nullptr);
 
     /// CheckUpdate has saved the record.
     ISafeAction<>& OnProcessData() const { return _onProcessData; }

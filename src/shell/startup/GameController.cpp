@@ -29,7 +29,9 @@ struct FailedStarts {
 };
 
 struct RemoteConfigStack {
-    RemoteConfigDataManager Record{RemoteConfigCustomDataItems()};
+    explicit RemoteConfigStack(SaveReading& reading) : Record(RemoteConfigCustomDataItems(), &reading) {}
+
+    RemoteConfigDataManager Record;
     CorvaneRemoteConfigManager Manager{Record};
 };
 
@@ -38,9 +40,9 @@ CommandPtr LogStep(InitializeStep step)
     return Do(Unowned, [step] { Log::Info("OnInitializeStepComplete: {}", step); });
 }
 
-CommandPtr GetOnlineInitializationCommand()
+CommandPtr GetOnlineInitializationCommand(SaveReading& reading)
 {
-    const auto stack = std::make_shared<RemoteConfigStack>();
+    const auto stack = std::make_shared<RemoteConfigStack>(reading);
     return GameSceneReferenceHolder::GetInitializeCommand({stack, &stack->Manager}, LogStep, OnlineOperationSeconds);
 }
 
@@ -78,7 +80,9 @@ void GameController::Awake()
     Run(*this, Sequence(Do(*this, [this] { _scene->Hud.SetLoadingBgState(true); }),
                         InternetConnectionManager::GetCheckInternetOnStartCommand(_scene->OfflinePopup),
                         While(*this, isPublisherStarting, [] { return Delay(PublisherPollSeconds); }),
-                        If([] { return !GameSceneReferenceHolder::IsInitialize(); }, GetOnlineInitializationCommand),
+                        If(
+                            *this, [] { return !GameSceneReferenceHolder::IsInitialize(); },
+                            [this] { return GetOnlineInitializationCommand(_reading); }),
                         Defer(*this, [this] { return GetInitCommand(); }),
                         Do(*this, [this] { _scene->Hud.SetLoadingBgState(false); })));
 }
@@ -109,9 +113,10 @@ bool GameController::TryCreateManagers()
 {
     int& failures = Process::Local<FailedStarts>().InARow;
     try {
-        _managers = std::make_unique<GameManagers>(*_scene, *_tables, _internetConnectionManager, _isGameStarted);
+        _managers =
+            std::make_unique<GameManagers>(*_scene, *_tables, _reading, _internetConnectionManager, _isGameStarted);
         failures = 0;
-        CommonHoldmark::ConfirmGoodStart();
+        CommonHoldmark::ConfirmGoodStart(_reading);
     } catch (const std::exception& error) {
         Log::Error("{}", DescribeError(error));
         ++failures;

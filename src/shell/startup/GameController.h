@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/observables/UpdatingValue.h"
+#include "core/save/SaveReading.h"
 #include "engine/scene/Component.h"
 #include "shell/online/BrevalloDrossellManager.h"
 #include "shell/online/InternetConnectionManager.h"
@@ -44,6 +45,8 @@ private:
     std::optional<BrevalloDrossellManager> _publisherBridge;
     InternetConnectionManager _internetConnectionManager;
     UpdatingValue<bool> _isGameStarted;
+    /// What reading the save found at this start.
+    SaveReading _reading;
     std::unique_ptr<GameManagers> _managers;
 };
 

@@ -24,9 +24,10 @@ std::vector<std::string> Languages()
 } // namespace
 
 // clang-format off
-GameManagers::GameManagers(const GameScene& scene, const AuthoredTables& tables, InternetConnectionManager& onlineCheck,
-                           IUpdatingValue<bool>& isGameStarted)
+GameManagers::GameManagers(const GameScene& scene, const AuthoredTables& tables, SaveReading& reading,
+                           InternetConnectionManager& onlineCheck, IUpdatingValue<bool>& isGameStarted)
     : InstallParsers([] { StringEnumParserBridge::Init(BattleTypeUtil::Parse, RewardTypeUtil::Parse); }),
+      Store(reading),
       DeviceSettings(Store, Languages()),
       RemoteConfig(GameSceneReferenceHolder::RemoteConfigManager()),
       FillWarriorPool([&] { scene.WarriorPool.Init(); }),

@@ -40,8 +40,9 @@ struct GameManagers {
         explicit Step(const Action& action) { action(); }
     };
 
-    GameManagers(const GameScene& scene, const AuthoredTables& tables, InternetConnectionManager& onlineCheck,
-                 IUpdatingValue<bool>& isGameStarted);
+    /// What reading the save finds goes to `reading`, the start's.
+    GameManagers(const GameScene& scene, const AuthoredTables& tables, SaveReading& reading,
+                 InternetConnectionManager& onlineCheck, IUpdatingValue<bool>& isGameStarted);
 
     Step InstallParsers;
     DataManager Store;

@@ -90,11 +90,14 @@ TEST_F(StoreRecoveryTest, AStoreThatIsDamagedOrEmptyGivesWayToTheLastGoodCopy)
         SCOPED_TRACE(file);
         folder.Write("prefs.json", file);
         const Engine engine(EngineOptions{.DataFolder = folder.Path()});
-        EXPECT_EQ(DataManager().GetDataValue("A"), "1");
+        SaveReading reading;
+        EXPECT_EQ(DataManager(reading).GetDataValue("A"), "1");
         EXPECT_EQ(_log.TakeWarnings(warning), 1);
         EXPECT_THAT(_log.Lines(LogLevel::Warning), testing::IsEmpty());
-        // The start that needed the copy does not make itself the copy.
-        CommonHoldmark::ConfirmGoodStart();
+        // The start that needed the copy does not make itself the copy, and its reading says why.
+        ASSERT_EQ(reading.Findings().size(), 1u);
+        EXPECT_THAT(reading.Findings().front(), testing::StartsWith("the store UserData "));
+        CommonHoldmark::ConfirmGoodStart(reading);
         ASSERT_TRUE(Prefs::Flush());
         EXPECT_EQ(folder.Read("prefs.last-good.json"), R"({"UserData":"{\"A\":\"1\"}"})");
     }

@@ -54,9 +54,10 @@ protected:
     Vault StartVault()
     {
         const Engine engine(EngineOptions{.DataFolder = _folder.Path()});
-        DataManager store;
+        SaveReading reading;
+        DataManager store(reading);
         const StoredVault vault(store);
-        CommonHoldmark::ConfirmGoodStart();
+        CommonHoldmark::ConfirmGoodStart(reading);
         EXPECT_TRUE(Prefs::Flush());
         return vault.Data();
     }
@@ -65,11 +66,12 @@ protected:
     std::map<std::string, std::string> StartStore(std::initializer_list<std::string> keys)
     {
         const Engine engine(EngineOptions{.DataFolder = _folder.Path()});
-        const DataManager store;
+        SaveReading reading;
+        const DataManager store(reading);
         std::map<std::string, std::string> records;
         for (const std::string& key : keys)
             records[key] = store.GetDataValue(key);
-        CommonHoldmark::ConfirmGoodStart();
+        CommonHoldmark::ConfirmGoodStart(reading);
         EXPECT_TRUE(Prefs::Flush());
         return records;
     }
