@@ -229,24 +229,14 @@ TEST_F(PrefsTest, ADamagedFileKeepsWhatReadsAndTakesTheRestFromTheLastGoodCopy)
 // the very first write, and in the file after a start that ends at once.
 TEST_F(PrefsTest, AStoreThatTheBreakCutsIsPutTogetherBeforeAnythingIsWritten)
 {
-    const auto storeOf = [](const std::map<std::string, std::string>& records) {
-        JsonWriter writer;
-        writer.BeginObject();
-        for (const auto& [key, value] : records) {
-            writer.Key(key);
-            writer.String(value);
-        }
-        writer.EndObject();
-        return writer.Text();
-    };
-    const std::map<std::string, std::string> older{{"A", "1"}, {"B", "1"}, {"C", "1"}, {"D", "1"}};
-    const std::map<std::string, std::string> newer{{"A", "2"}, {"B", "2"}, {"C", "2"}};
+    const PrefsValues older{{"A", "1"}, {"B", "1"}, {"C", "1"}, {"D", "1"}};
+    const PrefsValues newer{{"A", "2"}, {"B", "2"}, {"C", "2"}};
     Restart();
-    Store("store", storeOf(older));
+    Store("store", WriteTexts(older));
     Store("name", "ann");
     Restart();
     Prefs::KeepLastGoodCopy();
-    Store("store", storeOf(newer));
+    Store("store", WriteTexts(newer));
     ASSERT_TRUE(Prefs::Flush());
     _engine.reset();
     const std::string file = _folder.Read("prefs.json");
@@ -256,7 +246,7 @@ TEST_F(PrefsTest, AStoreThatTheBreakCutsIsPutTogetherBeforeAnythingIsWritten)
 
     Restart();
     _engine.reset();
-    const std::string wanted = storeOf({{"A", "2"}, {"B", "2"}, {"C", "1"}, {"D", "1"}});
+    const std::string wanted = WriteTexts({{"A", "2"}, {"B", "2"}, {"C", "1"}, {"D", "1"}});
     EXPECT_EQ(_log.TakeWarnings("the value of store, which the break cuts, is put together with the copy's"), 1);
     EXPECT_EQ(_log.TakeWarnings("The store store was damaged (the text breaks off at byte 21 (it ends), and what "
                                 "followed is lost), so 2 records are kept whole, 2 come from the last good start"),

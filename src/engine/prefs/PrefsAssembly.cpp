@@ -36,18 +36,6 @@ bool IsStore(const Holder& holder)
     return holder.Value && !holder.AsStore.Whole.empty();
 }
 
-std::string WriteTexts(const PrefsValues& values)
-{
-    JsonWriter writer;
-    writer.BeginObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key);
-        writer.String(value);
-    }
-    writer.EndObject();
-    return writer.Text();
-}
-
 /// Puts one value together from the texts that hold it, the first of which cuts it.
 void PutCutTogether(const std::string& key, std::span<Holder> holders, std::size_t first, bool nests,
                     PrefsAssembly& assembly)
@@ -81,6 +69,18 @@ void PutCutTogether(const std::string& key, std::span<Holder> holders, std::size
 }
 
 } // namespace
+
+std::string WriteTexts(const PrefsValues& values)
+{
+    JsonWriter writer;
+    writer.BeginObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key);
+        writer.String(value);
+    }
+    writer.EndObject();
+    return writer.Text();
+}
 
 PrefsText PrefsText::Salvage(std::string_view text, const std::string& source)
 {

@@ -44,6 +44,9 @@ struct PrefsAssembly {
     std::string Fault;
 };
 
+/// An object of texts, as the files and their stores are written.
+std::string WriteTexts(const PrefsValues& values);
+
 /// The one rule by which damaged texts become the state that a start lives on. `newestFirst` are the readings of one
 /// state's texts, from the newest to the last good copy. Each value comes from the newest text that holds it whole. One
 /// that no text holds whole keeps what reads of the newest that holds it cut short. A value that the newest text cuts

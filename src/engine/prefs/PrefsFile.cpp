@@ -109,14 +109,7 @@ PrefsText ReadValues(const fs::path& path)
 
 std::string ToText(const PrefsValues& values)
 {
-    JsonWriter writer;
-    writer.BeginObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key);
-        writer.String(value);
-    }
-    writer.EndObject();
-    return writer.Text() + '\n';
+    return WriteTexts(values) + '\n';
 }
 
 void WriteDurably(const fs::path& path, std::string_view text)
