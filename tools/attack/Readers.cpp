@@ -119,28 +119,6 @@ std::optional<std::map<std::string, std::string>> TextsOf(const JsonValue& parse
     return values;
 }
 
-/// Each reader that is not the strict parser reads what the parser reads, and refuses what it refuses. The forgiving
-/// reader may only drop what lies beyond its longest lists.
-void HoldReadersToTheParser(std::string_view text, const std::optional<JsonValue>& parsed)
-{
-    MustHold(JsonValue::FindFault(text).has_value() != parsed.has_value(), "the fault finder and the parser differ");
-    const std::optional<Texts> texts = JsonValue::ParseTexts(text);
-    const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
-    const auto parsedTexts = parsed ? TextsOf(*parsed) : std::nullopt;
-    MustHold(texts.has_value() == parsedTexts.has_value(), "the reader of texts and the parser differ on the whole");
-    MustHold(salvaged.Fault.empty() == texts.has_value(), "the salvaging reader of texts says {}", salvaged.Fault);
-    if (texts)
-        MustHold(ByKey(*texts) == *parsedTexts && salvaged.Whole == *texts, "the readers of texts read otherwise");
-    if (!parsed)
-        return;
-    const JsonValue forgiving = JsonValue::ParseForgiving(text, "the text");
-    const std::vector<std::string>& mends = forgiving.Salvage().Mends;
-    MustHold(mends.empty()
-                 ? forgiving.Dump() == parsed->Dump()
-                 : std::ranges::all_of(mends, [](const auto& mend) { return mend.starts_with("dropped the "); }),
-             "the forgiving reader reads otherwise: {}", fmt::join(mends, "; "));
-}
-
 /// Whether an object of a text that parses repeats a key, whose later value then stands for the earlier.
 bool RepeatsAKey(std::string_view text)
 {
@@ -163,6 +141,30 @@ bool RepeatsAKey(std::string_view text)
     } keys;
     nlohmann::json::sax_parse(text, &keys);
     return keys.Repeats;
+}
+
+/// Each reader that is not the strict parser reads what the parser reads, and refuses what it refuses. The forgiving
+/// reader may only drop what lies beyond its longest lists.
+void HoldReadersToTheParser(std::string_view text, const std::optional<JsonValue>& parsed)
+{
+    MustHold(JsonValue::FindFault(text).has_value() != parsed.has_value(), "the fault finder and the parser differ");
+    const std::optional<Texts> texts = JsonValue::ParseTexts(text);
+    const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
+    const auto parsedTexts = parsed ? TextsOf(*parsed) : std::nullopt;
+    // Where a key repeats, the parser's tree holds only the later value, and the earlier may have been no text.
+    MustHold(texts ? parsedTexts.has_value() : !parsedTexts || RepeatsAKey(text),
+             "the reader of texts and the parser differ on the whole");
+    MustHold(salvaged.Fault.empty() == texts.has_value(), "the salvaging reader of texts says {}", salvaged.Fault);
+    if (texts)
+        MustHold(ByKey(*texts) == *parsedTexts && salvaged.Whole == *texts, "the readers of texts read otherwise");
+    if (!parsed)
+        return;
+    const JsonValue forgiving = JsonValue::ParseForgiving(text, "the text");
+    const std::vector<std::string>& mends = forgiving.Salvage().Mends;
+    MustHold(mends.empty()
+                 ? forgiving.Dump() == parsed->Dump()
+                 : std::ranges::all_of(mends, [](const auto& mend) { return mend.starts_with("dropped the "); }),
+             "the forgiving reader reads otherwise: {}", fmt::join(mends, "; "));
 }
 
 /// Whether all that `part` holds is what `whole` holds at the same place, where a list or an object may hold less.
@@ -227,8 +229,8 @@ void ReadJsonText(std::string_view text)
          {text.size() / 3, text.size() / 2, text.size() - text.size() / 4,
           text.size() - std::min<std::size_t>(text.size(), 1), std::hash<std::string_view>()(text) % (text.size() + 1)})
         HoldACutToTheWhole(text, end, parsed);
-    if (const auto texts = parsed ? TextsOf(*parsed) : std::nullopt)
-        LoadPrefs(text, *texts);
+    if (const std::optional<Texts> texts = JsonValue::ParseTexts(text))
+        LoadPrefs(text, ByKey(*texts));
 }
 
 void ReadStore(std::string_view text)
