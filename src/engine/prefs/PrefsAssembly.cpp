@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 
 namespace zembrolt {
 namespace {
@@ -53,9 +52,10 @@ void PutCutTogether(const std::string& key, std::span<Holder> holders, std::size
         for (Holder& holder : holders)
             stores.push_back(std::move(holder.AsStore));
         PrefsAssembly store = PutTogether(stores, false);
+        store.Key = key;
         store.Fault = std::move(fault);
         assembly.Values[key] = WriteTexts(store.Values);
-        assembly.Stores.emplace_back(key, std::move(store));
+        assembly.Stores.push_back(std::move(store));
         return;
     }
     const auto whole = std::ranges::find_if(later, [](const Holder& holder) { return holder.IsWhole; });
@@ -99,15 +99,6 @@ PrefsText PrefsText::Salvage(std::string_view text, const std::string& source)
         read.Cut = std::move(salvaged.Cut);
     read.Fault = salvaged.Fault.empty() || source.empty() ? std::move(salvaged.Fault)
                                                           : fmt::format("{}: {}", source, salvaged.Fault);
-    if (read.Fault.empty()) {
-        // What the quick reader leaves to the parser, which must agree.
-        try {
-            for (const auto& [key, value] : JsonValue::Parse(text, source).Members())
-                read.Whole[key] = value.AsString();
-        } catch (const std::runtime_error& error) {
-            read.Fault = error.what();
-        }
-    }
     return read;
 }
 

@@ -38,9 +38,10 @@ struct PrefsAssembly {
     std::size_t FromLast = 0;
     /// The keys that no text holds whole, which keep what reads of the newest that holds them cut.
     std::vector<std::string> KeptCut;
-    /// The keys whose value the newest text cuts and which were stores, put together member by member in turn.
-    std::vector<std::pair<std::string, PrefsAssembly>> Stores;
-    /// Of a store: why the newest text of it did not read.
+    /// The values that the newest text cuts and which were stores, put together member by member in turn.
+    std::vector<PrefsAssembly> Stores;
+    /// Of a store: its key, and why the newest text of it did not read.
+    std::string Key;
     std::string Fault;
 };
 

@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Where a store within the preferences was put together from the texts of both files.
-void WarnOfStore(const std::string& key, const PrefsAssembly& store)
+void WarnOfStore(const PrefsAssembly& store)
 {
-    Log::Warning("The store {} was damaged ({}), so {}{}{}", key, store.Fault,
+    Log::Warning("The store {} was damaged ({}), so {}{}{}", store.Key, store.Fault,
                  store.KeptWhole == 0 ? "none of its records is kept whole"
                                       : fmt::format("{} records are kept whole", store.KeptWhole),
                  store.FromLast == 0 ? "" : fmt::format(", {} come from the last good start", store.FromLast),
@@ -183,7 +183,7 @@ PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsT
     if (const auto& cut = present.Cut) {
         if (std::ranges::find(assembly.KeptCut, cut->first) != assembly.KeptCut.end())
             kept += fmt::format(", and so is the value of {} as far as it goes before the break", cut->first);
-        else if (std::ranges::none_of(assembly.Stores, [&](const auto& store) { return store.first == cut->first; }))
+        else if (std::ranges::none_of(assembly.Stores, [&](const auto& store) { return store.Key == cut->first; }))
             kept += fmt::format(", and the value of {}, which the break cuts, is the copy's", cut->first);
         else
             kept +=
@@ -196,8 +196,8 @@ PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsT
                                   : "there is no copy from a last good start to take the rest from";
     Log::Warning("The preferences are damaged ({}). They are set aside as {}; {}; {}.", present.Fault,
                  FreeDamagedName("prefs.damaged").filename().string(), kept, rest);
-    for (const auto& [key, store] : assembly.Stores)
-        WarnOfStore(key, store);
+    for (const PrefsAssembly& store : assembly.Stores)
+        WarnOfStore(store);
     return std::move(assembly.Values);
 }
 
