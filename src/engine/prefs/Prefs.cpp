@@ -3,23 +3,46 @@
 #include "engine/base/Process.h"
 #include "engine/prefs/PrefsWriter.h"
 
+#include <algorithm>
+#include <set>
+
 namespace zembrolt {
 namespace {
 
 struct PrefsState {
     ~PrefsState() { Submit(); }
 
+    /// Hands the writer the state once it differs from the last one handed over. Only the keys touched since are
+    /// compared, and the state is copied once, so a frame that changes one key of very many costs one copy.
     void Submit()
     {
-        if (!std::exchange(IsTouched, false) || !Writer || Values == Submitted)
+        const bool isChanged = std::exchange(IsTouched, false) && Writer && HasChanged();
+        TouchedKeys.clear();
+        IsEverythingTouched = false;
+        if (!isChanged)
             return;
-        Submitted = Values;
-        Writer->Submit(Values);
+        Submitted = std::make_shared<const PrefsValues>(Values);
+        Writer->Submit(Submitted);
+    }
+
+    bool HasChanged() const
+    {
+        if (!Submitted || IsEverythingTouched)
+            return !Submitted || Values != *Submitted;
+        return std::ranges::any_of(TouchedKeys, [&](const std::string& key) {
+            const auto now = Values.find(key);
+            const auto then = Submitted->find(key);
+            return (now == Values.end()) != (then == Submitted->end()) ||
+                   (now != Values.end() && now->second != then->second);
+        });
     }
 
     std::filesystem::path Folder;
     PrefsValues Values;
-    PrefsValues Submitted;
+    std::shared_ptr<const PrefsValues> Submitted;
+    /// The keys set or deleted since the state was last handed over, or all of them.
+    std::set<std::string, std::less<>> TouchedKeys;
+    bool IsEverythingTouched = false;
     PrefsValues LastGood;
     /// What the file held at the start, while it may still become the last good copy.
     std::optional<PrefsValues> LastGoodCandidate;
@@ -32,10 +55,11 @@ const PrefsValues& Values()
     return Process::Local<PrefsState>().Values;
 }
 
-PrefsValues& EditValues()
+PrefsValues& EditValues(std::string_view key)
 {
     auto& state = Process::Local<PrefsState>();
     state.IsTouched = true;
+    state.TouchedKeys.emplace(key);
     return state.Values;
 }
 
@@ -54,17 +78,20 @@ std::string Prefs::GetString(std::string_view key)
 
 void Prefs::SetString(std::string_view key, std::string value)
 {
-    EditValues()[std::string(key)] = std::move(value);
+    EditValues(key)[std::string(key)] = std::move(value);
 }
 
 void Prefs::DeleteKey(std::string_view key)
 {
-    EditValues().erase(std::string(key));
+    if (const auto found = Values().find(key); found != Values().end())
+        EditValues(key).erase(found);
 }
 
 void Prefs::DeleteAll()
 {
-    EditValues().clear();
+    auto& state = Process::Local<PrefsState>();
+    state.IsEverythingTouched = true;
+    EditValues({}).clear();
 }
 
 std::string Prefs::GetLastGoodString(std::string_view key)
@@ -101,13 +128,14 @@ void Prefs::Open(const std::filesystem::path& folder)
     state.Folder = folder;
     auto file = std::make_unique<PrefsFile>(folder);
     PrefsFile::Loaded loaded = file->Load();
-    state.Values = state.Submitted = loaded.Values;
+    state.Submitted = std::make_shared<const PrefsValues>(std::move(loaded.Values));
+    state.Values = *state.Submitted;
     state.LastGood = loaded.LastGood.value_or(PrefsValues());
     if (loaded.CanRenewLastGoodCopy)
-        state.LastGoodCandidate = loaded.Values;
+        state.LastGoodCandidate = *state.Submitted;
     state.Writer = std::make_unique<PrefsWriter>(std::move(file));
     if (loaded.NeedsWrite)
-        state.Writer->Submit(loaded.Values);
+        state.Writer->Submit(state.Submitted);
 }
 
 void Prefs::EndFrame()

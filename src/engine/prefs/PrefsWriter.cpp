@@ -22,12 +22,11 @@ PrefsWriter::~PrefsWriter()
     _thread.join();
 }
 
-void PrefsWriter::Submit(PrefsValues values)
+void PrefsWriter::Submit(std::shared_ptr<const PrefsValues> values)
 {
-    auto state = std::make_shared<const PrefsValues>(std::move(values));
     {
         const std::scoped_lock lock(_mutex);
-        _pending = std::move(state);
+        _pending = std::move(values);
     }
     _changed.notify_all();
 }

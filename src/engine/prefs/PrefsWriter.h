@@ -17,7 +17,7 @@ public:
     /// Makes one last try at whatever is left.
     ~PrefsWriter();
 
-    void Submit(PrefsValues values);
+    void Submit(std::shared_ptr<const PrefsValues> values);
     void SubmitLastGoodCopy(PrefsValues values);
     /// Has whatever is left tried now, waits for that, and tells whether the newest state is on the disk.
     bool Flush();
