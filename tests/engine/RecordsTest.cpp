@@ -88,8 +88,9 @@ TEST(Records, EveryReaderOfAnObjectOfTextsReadsItAsTheParserDoes)
         const SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
         ASSERT_EQ(texts.has_value(), reads);
         EXPECT_EQ(salvaged.Fault.empty(), reads) << salvaged.Fault;
-        if (parsed)
+        if (parsed) {
             EXPECT_EQ(JsonValue::ParseForgiving(text, "test").Dump(), parsed->Dump());
+        }
         if (!reads)
             continue;
         EXPECT_EQ(salvaged.Whole, *texts);
