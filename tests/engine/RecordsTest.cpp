@@ -32,7 +32,12 @@ TEST(Records, TextsAreEscapedAsEver)
 {
     for (const std::string& text :
          {std::string("plain"), std::string("\"\\/\b\f\n\r\t"), std::string("\x01\x1f\x7f", 3), std::string(1, '\0'),
-          std::string("caf\xc3\xa9"), std::string("bad \xff byte")}) {
+          std::string("caf\xc3\xa9"), std::string("bad \xff byte"),
+          // The edges of UTF-8: the last of each length, a surrogate, beyond U+10FFFF, overlong forms, a cut one.
+          std::string("\xdf\xbf \xed\x9f\xbf \xef\xbf\xbf \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"),
+          std::string("\xed\xa0\x80"), std::string("\xf4\x90\x80\x80"),
+          std::string("\xc0\x80 \xe0\x80\x80 \xf0\x80\x80\x80"), std::string("\xe2\x82"),
+          std::string("\xe2\x82\xac\x80")}) {
         JsonWriter writer;
         writer.String(text);
         EXPECT_EQ(writer.Text(), nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))

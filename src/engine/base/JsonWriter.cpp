@@ -83,21 +83,51 @@ void AppendEscaped(std::string& text, char character)
     text += fmt::format("\\u{:04x}", static_cast<int>(character));
 }
 
+/// Whether the text is UTF-8 as RFC 3629 has it: no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        // The second byte's range depends on the first; the others are 80 to BF.
+        const unsigned char least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if (byte < (next == 1 ? least : 0x80) || byte > (next == 1 ? most : 0xBF))
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 } // namespace
 
 // As the library writes it, but without copying the text first: a record's text within the store can be long.
 void JsonWriter::String(std::string_view value)
 {
     Separate();
-    if (std::ranges::any_of(value, [](char character) { return static_cast<unsigned char>(character) >= 0x80; })) {
-        // Beyond ASCII the library checks the encoding and replaces what is not UTF-8.
+    if (!IsUtf8(value)) {
+        // The library replaces what is not UTF-8.
         _text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
         return;
     }
+    // Beyond ASCII, UTF-8 stands for itself.
+    const auto isPlain = [](char character) {
+        return static_cast<unsigned char>(character) >= 0x80 || IsPlainAscii(character);
+    };
     _text += '"';
     for (std::size_t at = 0; at < value.size(); ++at) {
         const std::size_t run = at;
-        while (at < value.size() && IsPlainAscii(value[at]))
+        while (at < value.size() && isPlain(value[at]))
             ++at;
         _text.append(value, run, at - run);
         if (at < value.size())

@@ -45,7 +45,7 @@ struct PrefsState {
     bool IsEverythingTouched = false;
     PrefsValues LastGood;
     /// What the file held at the start, while it may still become the last good copy.
-    std::optional<PrefsValues> LastGoodCandidate;
+    std::shared_ptr<const PrefsValues> LastGoodCandidate;
     bool IsTouched = false;
     std::unique_ptr<PrefsWriter> Writer;
 };
@@ -105,7 +105,7 @@ void Prefs::KeepLastGoodCopy()
 {
     auto& state = Process::Local<PrefsState>();
     if (state.Writer && state.LastGoodCandidate)
-        state.Writer->SubmitLastGoodCopy(*std::exchange(state.LastGoodCandidate, std::nullopt));
+        state.Writer->SubmitLastGoodCopy(std::exchange(state.LastGoodCandidate, nullptr));
 }
 
 const std::filesystem::path& Prefs::Folder()
@@ -130,9 +130,9 @@ void Prefs::Open(const std::filesystem::path& folder)
     PrefsFile::Loaded loaded = file->Load();
     state.Submitted = std::make_shared<const PrefsValues>(std::move(loaded.Values));
     state.Values = *state.Submitted;
-    state.LastGood = loaded.LastGood.value_or(PrefsValues());
+    state.LastGood = std::move(loaded.LastGood).value_or(PrefsValues());
     if (loaded.CanRenewLastGoodCopy)
-        state.LastGoodCandidate = *state.Submitted;
+        state.LastGoodCandidate = state.Submitted;
     state.Writer = std::make_unique<PrefsWriter>(std::move(file));
     if (loaded.NeedsWrite)
         state.Writer->Submit(state.Submitted);

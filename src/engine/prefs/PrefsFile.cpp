@@ -151,11 +151,11 @@ PrefsFile::Loaded PrefsFile::Load()
                      copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
                      loaded.LastGood->size());
     }
-    const PrefsText present = ReadValues(_folder / FileName);
+    PrefsText present = ReadValues(_folder / FileName);
     if (present.IsComplete()) {
         _mustSetAside = false;
         loaded.CanRenewLastGoodCopy = copy.IsDamaged() || present.Whole != loaded.LastGood;
-        loaded.Values = present.Whole;
+        loaded.Values = std::move(present.Whole);
         return loaded;
     }
     // A write that was cut off before it took the file's place left its text whole, and newer than either file.

@@ -31,12 +31,11 @@ void PrefsWriter::Submit(std::shared_ptr<const PrefsValues> values)
     _changed.notify_all();
 }
 
-void PrefsWriter::SubmitLastGoodCopy(PrefsValues values)
+void PrefsWriter::SubmitLastGoodCopy(std::shared_ptr<const PrefsValues> values)
 {
-    auto copy = std::make_shared<const PrefsValues>(std::move(values));
     {
         const std::scoped_lock lock(_mutex);
-        _lastGood = std::move(copy);
+        _lastGood = std::move(values);
     }
     _changed.notify_all();
 }

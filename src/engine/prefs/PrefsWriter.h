@@ -18,7 +18,7 @@ public:
     ~PrefsWriter();
 
     void Submit(std::shared_ptr<const PrefsValues> values);
-    void SubmitLastGoodCopy(PrefsValues values);
+    void SubmitLastGoodCopy(std::shared_ptr<const PrefsValues> values);
     /// Has whatever is left tried now, waits for that, and tells whether the newest state is on the disk.
     bool Flush();
 
