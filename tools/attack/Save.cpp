@@ -16,18 +16,6 @@ PrefsValues ParseTexts(std::string_view json)
     return texts;
 }
 
-std::string ToText(const PrefsValues& texts)
-{
-    JsonWriter writer;
-    writer.BeginObject();
-    for (const auto& [key, text] : texts) {
-        writer.Key(key);
-        writer.String(text);
-    }
-    writer.EndObject();
-    return writer.Text();
-}
-
 } // namespace
 
 Save Save::Parse(std::string_view text)
@@ -42,7 +30,7 @@ Save Save::ReadFrom(const std::filesystem::path& folder)
 
 std::string Save::Text() const
 {
-    return ToText(Prefs);
+    return WriteTexts(Prefs);
 }
 
 std::string Save::Pref(std::string_view key) const
@@ -60,7 +48,7 @@ void Save::SetRecord(const std::string& name, std::string text)
 {
     PrefsValues records = Records();
     records[name] = std::move(text);
-    Prefs[StoreKey] = ToText(records);
+    Prefs[StoreKey] = WriteTexts(records);
 }
 
 std::string ReadFile(const std::filesystem::path& file)
