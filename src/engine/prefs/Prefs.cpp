@@ -90,8 +90,8 @@ void Prefs::DeleteKey(std::string_view key)
 void Prefs::DeleteAll()
 {
     auto& state = Process::Local<PrefsState>();
-    state.IsEverythingTouched = true;
-    EditValues({}).clear();
+    state.IsTouched = state.IsEverythingTouched = true;
+    state.Values.clear();
 }
 
 std::string Prefs::GetLastGoodString(std::string_view key)
