@@ -133,6 +133,22 @@ TEST_F(PrefsTest, OnlyAStartThatTheGameFoundGoodRenewsTheCopy)
     EXPECT_EQ(Prefs::GetLastGoodString("never there"), "");
 }
 
+// What the file held at the start, byte for byte, however it was written and whatever the start then changed.
+TEST_F(PrefsTest, TheCopyIsRenewedWithTheFileAsItStoodAtTheStart)
+{
+    const std::string text = "{ \"coins\": \"5\",\n  \"name\": \"\\u00e9t\u00e9\", \"best\": \"9\" }\n";
+    _folder.Write("prefs.json", text);
+    Restart();
+    Store("coins", "6");
+    Prefs::KeepLastGoodCopy();
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(_folder.Read("prefs.last-good.json"), text);
+    Restart();
+    EXPECT_EQ(Prefs::GetString("coins"), "6");
+    EXPECT_EQ(Prefs::GetLastGoodString("coins"), "5");
+    EXPECT_EQ(Prefs::GetLastGoodString("name"), "\u00e9t\u00e9");
+}
+
 TEST_F(PrefsTest, StartsAfreshWhenNoCopyIsGood)
 {
     _folder.Write("prefs.json", "{");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Records.h"
 #include "engine/host/Harness.h"
+#include "engine/prefs/PrefsAssembly.h"
 #include "shell/startup/ZembroltGame.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
@@ -63,7 +64,7 @@ protected:
     EngineOptions _options;
 
 private:
-    std::map<std::string, std::string, std::less<>> StoredRecords();
+    PrefsValues StoredRecords();
 
     std::optional<Harness> _harness;
 };

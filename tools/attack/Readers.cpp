@@ -217,7 +217,7 @@ void LoadPrefs(std::string_view text, const std::map<std::string, std::string>& 
     WriteFile(folder.Path() / Save::FileName, text);
     PrefsFile file(folder.Path());
     const PrefsFile::Loaded loaded = file.Load();
-    MustHold(std::ranges::equal(loaded.Values, texts),
+    MustHold(loaded.Values == PrefsValues(texts.begin(), texts.end()),
              "the preferences file is read otherwise than the parser reads it");
 }
 

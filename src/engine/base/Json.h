@@ -202,7 +202,10 @@ public:
     void Number(double value);
     void String(std::string_view value);
 
-    const std::string& Text() const { return _text; }
+    /// Room for a text of `size` bytes, so that a long one is not moved as it grows.
+    void Reserve(std::size_t size) { _text.reserve(size); }
+    const std::string& Text() const& { return _text; }
+    std::string Text() && { return std::move(_text); }
 
 private:
     void Separate();

@@ -82,6 +82,9 @@ inline bool IsPlainAscii(char character)
     return code >= 0x20 && code < 0x80 && code != '"' && code != '\\';
 }
 
+/// Whether the text is UTF-8 as RFC 3629 has it: no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text);
+
 } // namespace detail
 
 } // namespace zembrolt

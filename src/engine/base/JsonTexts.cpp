@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace zembrolt {
 
 using detail::JsonBreak;
@@ -31,6 +34,148 @@ std::size_t SkipSpace(std::string_view text, std::size_t at, char mark = '\0')
     }
     return at;
 }
+
+/// Reads an object of texts that the parser would take whole, at once and without the parser's events, which cost
+/// most of a start on a file of very many members. It takes white space, braces, colons, commas, texts of UTF-8 and
+/// every escape, and stops at anything else, or at what its few rules do not settle (an escape of a NUL), and then
+/// the parser reads the text and says what is wrong with it. So what it reads is what the parser reads.
+class WholeTextsReader {
+public:
+    explicit WholeTextsReader(std::string_view text) : _text(text) {}
+
+    std::optional<std::vector<std::pair<std::string, std::string>>> Read() &&
+    {
+        std::vector<std::pair<std::string, std::string>> texts;
+        // Each member has four quotes, so that the members are not moved as they come.
+        texts.reserve(static_cast<std::size_t>(std::ranges::count(_text, '"')) / 4);
+        if (!Take('{'))
+            return std::nullopt;
+        if (!Take('}')) {
+            do {
+                std::string key;
+                std::string value;
+                if (!ReadText(key) || !Take(':') || !ReadText(value))
+                    return std::nullopt;
+                texts.emplace_back(std::move(key), std::move(value));
+            } while (Take(','));
+            if (!Take('}'))
+                return std::nullopt;
+        }
+        if (_at != _text.size())
+            return std::nullopt;
+        return texts;
+    }
+
+private:
+    /// Past the white space, `mark`, and the white space after it, if `mark` stands there.
+    bool Take(char mark)
+    {
+        const std::size_t at = SkipSpace(_text, _at);
+        if (at == _text.size() || _text[at] != mark)
+            return false;
+        _at = SkipSpace(_text, at + 1);
+        return true;
+    }
+
+    bool ReadText(std::string& into)
+    {
+        if (_at == _text.size() || _text[_at] != '"')
+            return false;
+        ++_at;
+        for (;;) {
+            const std::size_t run = _at;
+            while (_at < _text.size() && StandsForItself(_text[_at]))
+                ++_at;
+            const std::string_view letters = _text.substr(run, _at - run);
+            // Each run between two characters of ASCII is whole UTF-8 in a text that is.
+            if (!detail::IsUtf8(letters))
+                return false;
+            into += letters;
+            if (_at == _text.size())
+                return false;
+            if (_text[_at] == '"') {
+                _at = SkipSpace(_text, _at + 1);
+                return true;
+            }
+            if (_text[_at] != '\\' || !ReadEscape(into))
+                return false;
+        }
+    }
+
+    static bool StandsForItself(char character)
+    {
+        const auto code = static_cast<unsigned char>(character);
+        return code >= 0x20 && code != '"' && code != '\\';
+    }
+
+    bool ReadEscape(std::string& into)
+    {
+        constexpr std::string_view written = "\"\\/bfnrt";
+        constexpr std::string_view meant = "\"\\/\b\f\n\r\t";
+        if (_at + 1 >= _text.size())
+            return false;
+        if (const std::size_t which = written.find(_text[_at + 1]); which != std::string_view::npos) {
+            into += meant[which];
+            _at += 2;
+            return true;
+        }
+        std::uint32_t code = 0;
+        if (!ReadCodeUnit(code))
+            return false;
+        if (code >= 0xD800 && code < 0xDC00) {
+            std::uint32_t low = 0;
+            if (!ReadCodeUnit(low) || low < 0xDC00 || low >= 0xE000)
+                return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        } else if (code == 0 || (code >= 0xDC00 && code < 0xE000)) {
+            return false;
+        }
+        AppendUtf8(into, code);
+        return true;
+    }
+
+    /// A \\u and its four digits.
+    bool ReadCodeUnit(std::uint32_t& code)
+    {
+        if (_at + 6 > _text.size() || _text[_at] != '\\' || _text[_at + 1] != 'u')
+            return false;
+        for (std::size_t digit = _at + 2; digit < _at + 6; ++digit) {
+            const char character = _text[digit];
+            const int value = character >= '0' && character <= '9'   ? character - '0'
+                              : character >= 'a' && character <= 'f' ? character - 'a' + 10
+                              : character >= 'A' && character <= 'F' ? character - 'A' + 10
+                                                                     : -1;
+            if (value < 0)
+                return false;
+            code = code * 16 + static_cast<std::uint32_t>(value);
+        }
+        _at += 6;
+        return true;
+    }
+
+    static void AppendUtf8(std::string& into, std::uint32_t code)
+    {
+        const auto byte = [&](std::uint32_t value) { into += static_cast<char>(value); };
+        if (code < 0x80) {
+            byte(code);
+        } else if (code < 0x800) {
+            byte(0xC0 | (code >> 6));
+            byte(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            byte(0xE0 | (code >> 12));
+            byte(0x80 | ((code >> 6) & 0x3F));
+            byte(0x80 | (code & 0x3F));
+        } else {
+            byte(0xF0 | (code >> 18));
+            byte(0x80 | ((code >> 12) & 0x3F));
+            byte(0x80 | ((code >> 6) & 0x3F));
+            byte(0x80 | (code & 0x3F));
+        }
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
 
 /// Where a text breaks off, and why, in words.
 struct TextsBreak {
@@ -150,6 +295,8 @@ std::optional<std::pair<std::string, std::string>> FindCut(std::string_view text
 
 std::optional<std::vector<std::pair<std::string, std::string>>> JsonValue::ParseTexts(std::string_view text)
 {
+    if (auto texts = WholeTextsReader(text).Read())
+        return texts;
     JsonRead read = detail::ReadJsonText(text, JsonReading::Texts);
     if (read.Break)
         return std::nullopt;

@@ -8,6 +8,7 @@
 namespace zembrolt {
 
 using detail::IsPlainAscii;
+using detail::IsUtf8;
 
 void JsonWriter::BeginObject()
 {
@@ -83,8 +84,9 @@ void AppendEscaped(std::string& text, char character)
     text += fmt::format("\\u{:04x}", static_cast<int>(character));
 }
 
-/// Whether the text is UTF-8 as RFC 3629 has it: no overlong form, no surrogate, nothing beyond U+10FFFF.
-bool IsUtf8(std::string_view text)
+} // namespace
+
+bool detail::IsUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -108,8 +110,6 @@ bool IsUtf8(std::string_view text)
     }
     return true;
 }
-
-} // namespace
 
 // As the library writes it, but without copying the text first: a record's text within the store can be long.
 void JsonWriter::String(std::string_view value)

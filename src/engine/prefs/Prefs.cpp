@@ -44,8 +44,8 @@ struct PrefsState {
     std::set<std::string, std::less<>> TouchedKeys;
     bool IsEverythingTouched = false;
     PrefsValues LastGood;
-    /// What the file held at the start, while it may still become the last good copy.
-    std::shared_ptr<const PrefsValues> LastGoodCandidate;
+    /// The text of the file at the start, while it may still become the last good copy.
+    std::shared_ptr<const std::string> LastGoodCandidate;
     bool IsTouched = false;
     std::unique_ptr<PrefsWriter> Writer;
 };
@@ -131,8 +131,7 @@ void Prefs::Open(const std::filesystem::path& folder)
     state.Submitted = std::make_shared<const PrefsValues>(std::move(loaded.Values));
     state.Values = *state.Submitted;
     state.LastGood = std::move(loaded.LastGood).value_or(PrefsValues());
-    if (loaded.CanRenewLastGoodCopy)
-        state.LastGoodCandidate = state.Submitted;
+    state.LastGoodCandidate = std::move(loaded.RenewedLastGood);
     state.Writer = std::make_unique<PrefsWriter>(std::move(file));
     if (loaded.NeedsWrite)
         state.Writer->Submit(state.Submitted);

@@ -73,13 +73,18 @@ void PutCutTogether(const std::string& key, std::span<Holder> holders, std::size
 std::string WriteTexts(const PrefsValues& values)
 {
     JsonWriter writer;
+    // Each member's quotes, colon and comma, and the braces and a line's end, if none of them needs an escape.
+    std::size_t size = 3;
+    for (const auto& [key, value] : values)
+        size += key.size() + value.size() + 6;
+    writer.Reserve(size);
     writer.BeginObject();
     for (const auto& [key, value] : values) {
         writer.Key(key);
         writer.String(value);
     }
     writer.EndObject();
-    return writer.Text();
+    return std::move(writer).Text();
 }
 
 PrefsText PrefsText::Salvage(std::string_view text, const std::string& source)
@@ -87,13 +92,11 @@ PrefsText PrefsText::Salvage(std::string_view text, const std::string& source)
     PrefsText read;
     read.Exists = true;
     if (auto texts = JsonValue::ParseTexts(text)) {
-        for (auto& [key, value] : *texts)
-            read.Whole[std::move(key)] = std::move(value);
+        read.Whole = PrefsValues::FromText(std::move(*texts));
         return read;
     }
     SalvagedTexts salvaged = JsonValue::SalvageTexts(text);
-    for (auto& [key, value] : salvaged.Whole)
-        read.Whole[std::move(key)] = std::move(value);
+    read.Whole = PrefsValues::FromText(std::move(salvaged.Whole));
     // A member cut before anything of its value is not kept, nor one that the text also holds whole.
     if (salvaged.Cut && !salvaged.Cut->second.empty() && !read.Whole.contains(salvaged.Cut->first))
         read.Cut = std::move(salvaged.Cut);
@@ -102,11 +105,16 @@ PrefsText PrefsText::Salvage(std::string_view text, const std::string& source)
     return read;
 }
 
-PrefsValues PrefsText::Salvaged() const
+PrefsValues PrefsText::Salvaged() const&
 {
-    PrefsValues values = Whole;
+    return PrefsText(*this).Salvaged();
+}
+
+PrefsValues PrefsText::Salvaged() &&
+{
+    PrefsValues values = std::move(Whole);
     if (Cut)
-        values.try_emplace(Cut->first, Cut->second);
+        values.try_emplace(std::move(Cut->first), std::move(Cut->second));
     return values;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "engine/prefs/PrefsValues.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace zembrolt {
-
-using PrefsValues = std::map<std::string, std::string, std::less<>>;
 
 /// What one text of the preferences holds, a file or a store within one: the values that read whole, the one that its
 /// break cuts, as far as it goes, and what went wrong.
@@ -26,7 +25,8 @@ struct PrefsText {
     bool IsDamaged() const { return Exists && !Fault.empty(); }
     bool IsComplete() const { return Exists && Fault.empty(); }
     /// The whole values, and the cut one under a key that none of them has.
-    PrefsValues Salvaged() const;
+    PrefsValues Salvaged() const&;
+    PrefsValues Salvaged() &&;
 };
 
 /// What putting texts together made of each value, for the warning.

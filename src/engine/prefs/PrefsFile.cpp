@@ -12,6 +12,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <future>
 #include <system_error>
 
 namespace zembrolt {
@@ -53,47 +54,43 @@ bool ReadBounded(const fs::path& path, std::string& text, bool& isLonger)
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    text.clear();
-    isLonger = false;
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && status.st_size > 0)
-        text.reserve(std::min(static_cast<std::size_t>(status.st_size), PrefsFile::MaxFileSize + 1));
+    const std::size_t expected = fstat(descriptor, &status) == 0 && status.st_size > 0
+                                     ? std::min(static_cast<std::size_t>(status.st_size), PrefsFile::MaxFileSize)
+                                     : 0;
+    // A byte more than the file is expected to hold tells whether it has grown since.
+    text.assign(expected + 1, '\0');
     constexpr std::size_t chunk = 64 * 1024;
-    while (text.size() <= PrefsFile::MaxFileSize) {
-        const std::size_t start = text.size();
-        text.resize(start + std::min(chunk, PrefsFile::MaxFileSize + 1 - start));
-        const ssize_t count = read(descriptor, text.data() + start, text.size() - start);
-        if (count < 0 && errno == EINTR) {
-            text.resize(start);
+    std::size_t filled = 0;
+    while (filled <= PrefsFile::MaxFileSize) {
+        if (filled == text.size())
+            text.resize(std::min(filled + chunk, PrefsFile::MaxFileSize + 1));
+        const ssize_t count = read(descriptor, text.data() + filled, text.size() - filled);
+        if (count < 0 && errno == EINTR)
             continue;
+        if (count < 0) {
+            const int error = errno;
+            close(descriptor);
+            errno = error;
+            return false;
         }
-        if (count <= 0) {
-            text.resize(start);
-            if (count < 0) {
-                const int error = errno;
-                close(descriptor);
-                errno = error;
-                return false;
-            }
+        if (count == 0)
             break;
-        }
-        text.resize(start + static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
     close(descriptor);
-    if (text.size() > PrefsFile::MaxFileSize) {
-        isLonger = true;
-        text.resize(PrefsFile::MaxFileSize);
-    }
+    isLonger = filled > PrefsFile::MaxFileSize;
+    text.resize(std::min(filled, PrefsFile::MaxFileSize));
     return true;
 }
 
-PrefsText ReadValues(const fs::path& path)
+/// What a file holds, read from `text`, which keeps the file's text.
+PrefsText ReadValues(const fs::path& path, std::string& text)
 {
     PrefsText read;
     if (!Exists(path))
         return read;
     bool isLonger = false;
-    std::string text;
     if (!ReadBounded(path, text, isLonger)) {
         read.Exists = true;
         read.Fault = std::system_error(errno, std::generic_category(), path.string()).what();
@@ -105,6 +102,12 @@ PrefsText ReadValues(const fs::path& path)
                                  PrefsFile::MaxFileSize / (1024 * 1024),
                                  read.Fault.empty() ? "" : "; within them " + read.Fault);
     return read;
+}
+
+PrefsText ReadValues(const fs::path& path)
+{
+    std::string text;
+    return ReadValues(path, text);
 }
 
 std::string ToText(const PrefsValues& values)
@@ -140,24 +143,32 @@ PrefsFile::~PrefsFile()
 PrefsFile::Loaded PrefsFile::Load()
 {
     Loaded loaded;
-    const PrefsText copy = ReadValues(_folder / LastGoodName);
-    if (copy.Exists)
-        loaded.LastGood = copy.Salvaged();
+    // The two files are read side by side: on very many values, either costs as much as the rest of a start.
+    auto reading = std::async(std::launch::async, [this] { return ReadValues(_folder / LastGoodName); });
+    std::string presentText;
+    PrefsText present = ReadValues(_folder / FileName, presentText);
+    PrefsText copy = reading.get();
     if (copy.IsDamaged()) {
         _mustSetAsideLastGood = true;
-        _salvagedLastGood = *loaded.LastGood;
+        _salvagedLastGood = copy.Salvaged();
         Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is set aside as {} "
                      "at the next write, and {} of its values are salvaged.",
                      copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
-                     loaded.LastGood->size());
+                     _salvagedLastGood.size());
     }
-    PrefsText present = ReadValues(_folder / FileName);
     if (present.IsComplete()) {
         _mustSetAside = false;
-        loaded.CanRenewLastGoodCopy = copy.IsDamaged() || present.Whole != loaded.LastGood;
+        const bool isCopyDamaged = copy.IsDamaged();
+        if (copy.Exists)
+            loaded.LastGood = std::move(copy).Salvaged();
+        // Renewed with the file's own text, which is what it held.
+        if (isCopyDamaged || present.Whole != loaded.LastGood)
+            loaded.RenewedLastGood = std::make_shared<const std::string>(std::move(presentText));
         loaded.Values = std::move(present.Whole);
         return loaded;
     }
+    if (copy.Exists)
+        loaded.LastGood = copy.Salvaged();
     // A write that was cut off before it took the file's place left its text whole, and newer than either file.
     if (PrefsText left = ReadValues(_folder / TemporaryName); left.IsComplete()) {
         Log::Warning("The preferences are {}, so the {} values that the last write left whole in {} are used.",
@@ -190,7 +201,7 @@ PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsT
                 fmt::format(", and the value of {}, which the break cuts, is put together with the copy's", cut->first);
     }
     const std::string rest =
-        copy.Exists && !copy.Salvaged().empty()
+        copy.Exists && (!copy.Whole.empty() || copy.Cut)
             ? fmt::format("the copy from the last good start is used for the other {} keys", assembly.FromLast)
         : assembly.Values.empty() ? "the game starts afresh"
                                   : "there is no copy from a last good start to take the rest from";
@@ -204,7 +215,7 @@ PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsT
 void PrefsFile::Write(const PrefsValues& values)
 {
     TakeFolder();
-    Replace(_folder / FileName, values, _mustSetAside);
+    Replace(_folder / FileName, ToText(values), _mustSetAside);
     _mustSetAside = false;
     // A damaged copy gives way, with the first write, to what of it reads, which this start used and the next may
     // need again, so that it is not read, and named, again.
@@ -213,16 +224,16 @@ void PrefsFile::Write(const PrefsValues& values)
             fs::rename(_folder / LastGoodName, FreeDamagedName("prefs.last-good.damaged"));
             fsync(_folderDescriptor);
         } else {
-            Replace(_folder / LastGoodName, _salvagedLastGood, true);
+            Replace(_folder / LastGoodName, ToText(_salvagedLastGood), true);
         }
     }
     _mustSetAsideLastGood = false;
 }
 
-void PrefsFile::WriteLastGoodCopy(const PrefsValues& values)
+void PrefsFile::WriteLastGoodCopy(std::string_view text)
 {
     TakeFolder();
-    Replace(_folder / LastGoodName, values, _mustSetAsideLastGood);
+    Replace(_folder / LastGoodName, text, _mustSetAsideLastGood);
     _mustSetAsideLastGood = false;
 }
 
@@ -254,10 +265,10 @@ fs::path PrefsFile::FreeDamagedName(std::string_view stem) const
 }
 
 // A damaged file is set aside under a second name, never copied, whatever its size.
-void PrefsFile::Replace(const fs::path& file, const PrefsValues& values, bool mustSetAside) const
+void PrefsFile::Replace(const fs::path& file, std::string_view text, bool mustSetAside) const
 {
     const fs::path temporary = _folder / TemporaryName;
-    WriteDurably(temporary, ToText(values));
+    WriteDurably(temporary, text);
     if (mustSetAside && Exists(file)) {
         const std::string_view stem = file.filename() == LastGoodName ? "prefs.last-good.damaged" : "prefs.damaged";
         // A second name where the disk allows it, so that at no moment is the file missing and the player new.

@@ -3,6 +3,7 @@
 #include "engine/prefs/PrefsAssembly.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,9 @@ public:
         bool NeedsWrite = false;
         /// What the last good copy holds, if there is one; of a damaged one, what salvages.
         std::optional<PrefsValues> LastGood;
-        /// Whether the present file was read, and differs from that copy or the copy is damaged.
-        bool CanRenewLastGoodCopy = false;
+        /// Where the present file was read whole, and differs from that copy or the copy is damaged: its text, with
+        /// which the copy can be renewed.
+        std::shared_ptr<const std::string> RenewedLastGood;
     };
 
     /// Throws std::runtime_error if another game holds the folder. One that cannot be made or opened is no error
@@ -52,13 +54,13 @@ public:
 
     /// Each replaces its file whole and durably, or throws std::runtime_error and leaves it as it was.
     void Write(const PrefsValues& values);
-    void WriteLastGoodCopy(const PrefsValues& values);
+    void WriteLastGoodCopy(std::string_view text);
 
 private:
     PrefsValues PutDamagedTogether(const PrefsText& present, const PrefsText& copy) const;
     void TakeFolder();
     std::filesystem::path FreeDamagedName(std::string_view stem) const;
-    void Replace(const std::filesystem::path& file, const PrefsValues& values, bool mustSetAside) const;
+    void Replace(const std::filesystem::path& file, std::string_view text, bool mustSetAside) const;
 
     std::filesystem::path _folder;
     int _folderDescriptor = -1;

@@ -31,11 +31,11 @@ void PrefsWriter::Submit(std::shared_ptr<const PrefsValues> values)
     _changed.notify_all();
 }
 
-void PrefsWriter::SubmitLastGoodCopy(std::shared_ptr<const PrefsValues> values)
+void PrefsWriter::SubmitLastGoodCopy(std::shared_ptr<const std::string> text)
 {
     {
         const std::scoped_lock lock(_mutex);
-        _lastGood = std::move(values);
+        _lastGood = std::move(text);
     }
     _changed.notify_all();
 }

@@ -18,7 +18,8 @@ public:
     ~PrefsWriter();
 
     void Submit(std::shared_ptr<const PrefsValues> values);
-    void SubmitLastGoodCopy(std::shared_ptr<const PrefsValues> values);
+    /// The text that the last good copy is to hold.
+    void SubmitLastGoodCopy(std::shared_ptr<const std::string> text);
     /// Has whatever is left tried now, waits for that, and tells whether the newest state is on the disk.
     bool Flush();
 
@@ -34,7 +35,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::shared_ptr<const PrefsValues> _pending;
-    std::shared_ptr<const PrefsValues> _lastGood;
+    std::shared_ptr<const std::string> _lastGood;
     bool _isFlushWanted = false;
     bool _isStopping = false;
     std::thread _thread;
