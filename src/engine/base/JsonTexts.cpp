@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace zembrolt {
@@ -86,11 +87,13 @@ private:
             const std::size_t run = _at;
             while (_at < _text.size() && StandsForItself(_text[_at]))
                 ++_at;
-            const std::string_view letters = _text.substr(run, _at - run);
-            // Each run between two characters of ASCII is whole UTF-8 in a text that is.
-            if (!detail::IsUtf8(letters))
-                return false;
-            into += letters;
+            if (_at > run) {
+                const std::string_view letters = _text.substr(run, _at - run);
+                // Each run between two characters of ASCII is whole UTF-8 in a text that is.
+                if (!detail::IsUtf8(letters))
+                    return false;
+                into += letters;
+            }
             if (_at == _text.size())
                 return false;
             if (_text[_at] == '"') {
@@ -110,11 +113,14 @@ private:
 
     bool ReadEscape(std::string& into)
     {
-        constexpr std::string_view written = "\"\\/bfnrt";
-        constexpr std::string_view meant = "\"\\/\b\f\n\r\t";
         if (_at + 1 >= _text.size())
             return false;
-        if (const std::size_t which = written.find(_text[_at + 1]); which != std::string_view::npos) {
+        if (_text[_at + 1] != 'u') {
+            constexpr std::string_view written = "\"\\/bfnrt";
+            constexpr std::string_view meant = "\"\\/\b\f\n\r\t";
+            const std::size_t which = written.find(_text[_at + 1]);
+            if (which == std::string_view::npos)
+                return false;
             into += meant[which];
             _at += 2;
             return true;
@@ -140,11 +146,7 @@ private:
         if (_at + 6 > _text.size() || _text[_at] != '\\' || _text[_at + 1] != 'u')
             return false;
         for (std::size_t digit = _at + 2; digit < _at + 6; ++digit) {
-            const char character = _text[digit];
-            const int value = character >= '0' && character <= '9'   ? character - '0'
-                              : character >= 'a' && character <= 'f' ? character - 'a' + 10
-                              : character >= 'A' && character <= 'F' ? character - 'A' + 10
-                                                                     : -1;
+            const std::int8_t value = HexDigits[static_cast<unsigned char>(_text[digit])];
             if (value < 0)
                 return false;
             code = code * 16 + static_cast<std::uint32_t>(value);
@@ -155,23 +157,37 @@ private:
 
     static void AppendUtf8(std::string& into, std::uint32_t code)
     {
-        const auto byte = [&](std::uint32_t value) { into += static_cast<char>(value); };
+        std::array<char, 4> bytes{};
+        const auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
+        std::size_t length = 1;
         if (code < 0x80) {
-            byte(code);
+            bytes[0] = byte(code);
         } else if (code < 0x800) {
-            byte(0xC0 | (code >> 6));
-            byte(0x80 | (code & 0x3F));
+            bytes = {byte(0xC0 | (code >> 6)), byte(0x80 | (code & 0x3F))};
+            length = 2;
         } else if (code < 0x10000) {
-            byte(0xE0 | (code >> 12));
-            byte(0x80 | ((code >> 6) & 0x3F));
-            byte(0x80 | (code & 0x3F));
+            bytes = {byte(0xE0 | (code >> 12)), byte(0x80 | ((code >> 6) & 0x3F)), byte(0x80 | (code & 0x3F))};
+            length = 3;
         } else {
-            byte(0xF0 | (code >> 18));
-            byte(0x80 | ((code >> 12) & 0x3F));
-            byte(0x80 | ((code >> 6) & 0x3F));
-            byte(0x80 | (code & 0x3F));
+            bytes = {byte(0xF0 | (code >> 18)), byte(0x80 | ((code >> 12) & 0x3F)), byte(0x80 | ((code >> 6) & 0x3F)),
+                     byte(0x80 | (code & 0x3F))};
+            length = 4;
         }
+        into.append(bytes.data(), length);
     }
+
+    /// What each byte is worth as a hexadecimal digit, or -1.
+    static constexpr std::array<std::int8_t, 256> HexDigits = [] {
+        std::array<std::int8_t, 256> digits{};
+        digits.fill(-1);
+        for (int digit = 0; digit < 10; ++digit)
+            digits['0' + digit] = static_cast<std::int8_t>(digit);
+        for (int digit = 0; digit < 6; ++digit) {
+            digits['a' + digit] = static_cast<std::int8_t>(10 + digit);
+            digits['A' + digit] = static_cast<std::int8_t>(10 + digit);
+        }
+        return digits;
+    }();
 
     std::string_view _text;
     std::size_t _at = 0;
