@@ -47,7 +47,7 @@ public:
     std::optional<std::vector<std::pair<std::string, std::string>>> Read() &&
     {
         std::vector<std::pair<std::string, std::string>> texts;
-        // Each member has four quotes, so that the members are not moved as they come.
+        // Each member holds four quotes, and an escaped one adds to the count: room for every member at once.
         texts.reserve(static_cast<std::size_t>(std::ranges::count(_text, '"')) / 4);
         if (!Take('{'))
             return std::nullopt;

@@ -84,7 +84,7 @@ bool ReadBounded(const fs::path& path, std::string& text, bool& isLonger)
     return true;
 }
 
-/// What a file holds, read from `text`, which keeps the file's text.
+/// What a file holds; `text` is left holding the text that it was read from.
 PrefsText ReadValues(const fs::path& path, std::string& text)
 {
     PrefsText read;
