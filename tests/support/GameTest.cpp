@@ -14,10 +14,10 @@ constexpr double PauseAfterTap = 0.35;
 
 PrefsValues ReadTexts(std::string_view json, std::string source)
 {
-    PrefsValues texts;
+    PrefsValues::Members texts;
     for (const auto& [key, value] : JsonValue::Parse(json, std::move(source)).Members())
-        texts[key] = value.AsString();
-    return texts;
+        texts.emplace_back(key, value.AsString());
+    return PrefsValues::FromText(std::move(texts));
 }
 
 } // namespace

@@ -10,10 +10,10 @@ namespace {
 
 PrefsValues ParseTexts(std::string_view json)
 {
-    PrefsValues texts;
+    PrefsValues::Members texts;
     for (const auto& [key, value] : JsonValue::Parse(json, "the save").Members())
-        texts[key] = value.AsString();
-    return texts;
+        texts.emplace_back(key, value.AsString());
+    return PrefsValues::FromText(std::move(texts));
 }
 
 } // namespace
