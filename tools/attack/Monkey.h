@@ -3,6 +3,8 @@
 #include "Dice.h"
 #include "Session.h"
 
+#include <map>
+
 namespace zembrolt {
 
 /// A player without a plan. It mostly taps buttons that can be tapped, since random points alone get nowhere, and it

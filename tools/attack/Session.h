@@ -5,6 +5,7 @@
 #include "engine/host/Harness.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 
 namespace zembrolt {
