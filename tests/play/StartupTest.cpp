@@ -14,11 +14,13 @@
 #include "support/GameTest.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace zembrolt {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -203,6 +205,34 @@ TEST_F(StartupTest, FailedStartsAreRetriedWithoutRepeatingTheOnlineSteps)
     Game().SetNetwork(false);
     Wait(10);
     EXPECT_EQ(_log.TakeWarnings(OfflineWarning), 1);
+}
+
+// A retried start is the same start: what a try that failed found damaged, such as the remote configuration's record,
+// which only the first try reads, keeps the next one from renewing the last good copy with it.
+TEST_F(StartupTest, ARetriedStartKeepsWhatTheFailedTryFoundDamaged)
+{
+    const auto copy = [this] {
+        std::ostringstream text;
+        text << std::ifstream(_options.DataFolder / "prefs.last-good.json").rdbuf();
+        return text.str();
+    };
+    // A new player's first start finds every record missing; the second renews the copy.
+    for (int start = 0; start < 2; ++start) {
+        StartAsReturningPlayer();
+        WaitForBattlefield();
+        Quit();
+    }
+    const std::string clean = copy();
+    ASSERT_THAT(clean, HasSubstr("RemoteConfigDataItems"));
+
+    SeedPref("RemoteConfigDataManager_RemoteConfigData", R"({"RemoteConfigDataItems":[{"Value":"1.0","Key")");
+    Start();
+    const Tie fault = BreakStore(1);
+    WaitForBattlefield();
+    EXPECT_EQ(_log.TakeErrors("The store is broken\n"), 1);
+    EXPECT_EQ(_log.TakeWarnings("RemoteConfigDataManager"), 1);
+    Quit();
+    EXPECT_EQ(copy(), clean);
 }
 
 TEST_F(StartupTest, TheThirdFailedStartEndsTheGameAndLeavesTheSave)

@@ -26,6 +26,9 @@ constexpr int MostFailedStarts = 3;
 
 struct FailedStarts {
     int InARow = 0;
+    /// What the readings of the tries that failed found. The next try is the same start: it may find none of it again,
+    /// since the remote configuration's record is read once and a mend is saved at once.
+    SaveReading Reading;
 };
 
 struct RemoteConfigStack {
@@ -58,7 +61,7 @@ void ApplyRunTimeSettings()
 
 ZEMBROLT_COMPONENT(GameController);
 
-GameController::GameController() = default;
+GameController::GameController() : _reading(Process::Local<FailedStarts>().Reading) {}
 GameController::~GameController() = default;
 
 bool GameController::IsQaModeActive()
@@ -111,15 +114,16 @@ CommandPtr GameController::GetInitCommand()
 
 bool GameController::TryCreateManagers()
 {
-    int& failures = Process::Local<FailedStarts>().InARow;
+    FailedStarts& failed = Process::Local<FailedStarts>();
     try {
         _managers =
             std::make_unique<GameManagers>(*_scene, *_tables, _reading, _internetConnectionManager, _isGameStarted);
-        failures = 0;
+        failed = {};
         CommonHoldmark::ConfirmGoodStart(_reading);
     } catch (const std::exception& error) {
         Log::Error("{}", DescribeError(error));
-        ++failures;
+        ++failed.InARow;
+        failed.Reading = _reading;
     }
     return _managers != nullptr;
 }

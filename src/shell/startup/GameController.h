@@ -45,7 +45,7 @@ private:
     std::optional<BrevalloDrossellManager> _publisherBridge;
     InternetConnectionManager _internetConnectionManager;
     UpdatingValue<bool> _isGameStarted;
-    /// What reading the save found at this start.
+    /// What reading the save found at this start, in the tries that failed as well.
     SaveReading _reading;
     std::unique_ptr<GameManagers> _managers;
 };
