@@ -2,7 +2,9 @@
 #include "battle/resources/BattleResourcesData.h"
 #include "battle/resources/CultureUpgradeDataContainer.h"
 #include "battle/runtime/BattleProcessDataManager.h"
+#include "core/commands/Commands.h"
 #include "core/commands/Run.h"
+#include "core/utils/PendingGrant.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
@@ -194,6 +196,18 @@ TEST_F(HudTest, WhatDoubleSpeedSpentIsSavedWhereverTheGameMayEnd)
              const float left = Allowance();
              Quit();
              return left;
+         }},
+        // The quit lets the prize land first, and the battle runs on at double speed meanwhile.
+        {"a quit while a prize is landing",
+         [this] {
+             zembrolt::Run(
+                 *Scene::Root().Children().at(0),
+                 Sequence(Delay(4), Do(Unowned, [grant = PendingGrant::Begin()]() mutable { grant.Release(); })));
+             const float before = Allowance();
+             Quit();
+             // About two seconds of double speed pass before the prize lands.
+             EXPECT_LT(StoredAllowance(), before - 1);
+             return StoredAllowance();
          }},
         {"a pause, then the game is killed",
          [this] {

@@ -25,8 +25,12 @@ BattleProcessManager::BattleProcessManager(IDataManager& dataManager)
     // The units of the text are translated, and no tick renews it at normal speed.
     _subscriptions.Add(Localization::Changed().Listen([this] { ShowAllowance(Allowance().Value()); }));
     // The ticks take the allowance off unsaved, so what they took is saved wherever the game may end: at a quit, and
-    // when it goes out of sight, where it may be ended without a word.
-    _subscriptions.Add(PendingGrant::CollectOnQuit([this] { _dataManager.SaveData(); }));
+    // each tick after it while the quit lets what is under way land, and when it goes out of sight, where it may be
+    // ended without a word.
+    _subscriptions.Add(PendingGrant::CollectOnQuit([this] {
+        _isQuitting = true;
+        _dataManager.SaveData();
+    }));
     _subscriptions.Add(Input::FocusLost().Listen([this] { _dataManager.SaveData(); }));
 }
 
@@ -61,9 +65,10 @@ void BattleProcessManager::UpdateGameSpeedTimer()
 void BattleProcessManager::OnTimerTick()
 {
     const float remaining = Allowance().Value();
-    if (std::exchange(_isCheckOnInit, true))
+    const bool isFirstTick = !std::exchange(_isCheckOnInit, true);
+    if (!isFirstTick)
         _dataManager.DecreaseGame2xSpeed(AllowancePerTick);
-    else
+    if (isFirstTick || _isQuitting)
         _dataManager.SaveData();
     ShowAllowance(remaining);
 }

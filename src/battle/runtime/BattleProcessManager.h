@@ -47,6 +47,7 @@ private:
     BattleProcessDataManager _dataManager;
     bool _isCheckOnInit = false;
     bool _isSpeedMode = false;
+    bool _isQuitting = false;
     TimerHandlerUtil _gameSpeedTimer;
     TimerHandlerUtil _premiumFeatureTimer;
     Ties _subscriptions;
