@@ -32,6 +32,9 @@ public:
     /// start's `reading`, or, for a store that no start reads, to one of its own.
     explicit DataManager(bool isServerData = false);
     explicit DataManager(SaveReading& reading, bool isServerData = false);
+    /// Its reading may be its own, which a copy or a move would leave behind.
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
 
     std::string GetDataValue(const std::string& key) const override { return _data.GetValue(key); }
     void SetDataValue(const std::string& key, std::string data, bool isForce) override;

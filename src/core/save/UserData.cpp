@@ -1,6 +1,7 @@
 #include "core/save/UserData.h"
 
 #include "engine/base/Json.h"
+#include "engine/prefs/PrefsAssembly.h"
 
 #include <algorithm>
 
@@ -28,18 +29,15 @@ UserData::UserData(std::string_view jsonString)
     _isCut = !json.Salvage().Cuts.empty();
 }
 
+// By the rule of the preferences' own texts: the members that read whole, and the one that the break cuts.
 UserData UserData::Salvage(std::string_view jsonString, std::string& cutKey, std::string& fault)
 {
-    SalvagedTexts salvaged = JsonValue::SalvageTexts(jsonString);
-    UserData data;
-    for (auto& [key, value] : salvaged.Whole)
-        data._nameToValue[std::move(key)] = {std::move(value)};
-    cutKey.clear();
-    if (salvaged.Cut && !salvaged.Cut->second.empty() && !data.Contains(salvaged.Cut->first)) {
-        cutKey = salvaged.Cut->first;
-        data._nameToValue[cutKey] = {std::move(salvaged.Cut->second)};
-    }
+    PrefsText salvaged = PrefsText::Salvage(jsonString);
+    cutKey = salvaged.Cut ? salvaged.Cut->first : "";
     fault = std::move(salvaged.Fault);
+    UserData data;
+    for (const auto& [key, value] : std::move(salvaged).Salvaged())
+        data._nameToValue[key] = {value};
     return data;
 }
 

@@ -35,6 +35,7 @@ void WarnOfStore(const PrefsAssembly& store)
 constexpr std::string_view FileName = "prefs.json";
 constexpr std::string_view LastGoodName = "prefs.last-good.json";
 constexpr std::string_view TemporaryName = "prefs.tmp";
+constexpr std::string_view LastGoodTemporaryName = "prefs.last-good.tmp";
 
 [[noreturn]] void ThrowSystemError(const fs::path& path)
 {
@@ -144,18 +145,14 @@ PrefsFile::Loaded PrefsFile::Load()
 {
     Loaded loaded;
     // The two files are read side by side: on very many values, either costs as much as the rest of a start.
-    auto reading = std::async(std::launch::async, [this] { return ReadValues(_folder / LastGoodName); });
+    // Where no thread can be had, the copy is read after the file.
+    auto reading =
+        std::async(std::launch::async | std::launch::deferred, [this] { return ReadValues(_folder / LastGoodName); });
     std::string presentText;
     PrefsText present = ReadValues(_folder / FileName, presentText);
     PrefsText copy = reading.get();
-    if (copy.IsDamaged()) {
-        _mustSetAsideLastGood = true;
-        _salvagedLastGood = copy.Salvaged();
-        Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is set aside as {} "
-                     "at the next write, and {} of its values are salvaged.",
-                     copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(),
-                     _salvagedLastGood.size());
-    }
+    if (copy.IsDamaged())
+        KeepDamagedCopy(copy);
     if (present.IsComplete()) {
         _mustSetAside = false;
         const bool isCopyDamaged = copy.IsDamaged();
@@ -169,7 +166,8 @@ PrefsFile::Loaded PrefsFile::Load()
     }
     if (copy.Exists)
         loaded.LastGood = copy.Salvaged();
-    // A write that was cut off before it took the file's place left its text whole, and newer than either file.
+    // A write that was cut off before it took the file's place left its text whole, and newer than either file. It
+    // takes that place at the first write, by a rename, so that it is never lost on the way.
     if (PrefsText left = ReadValues(_folder / TemporaryName); left.IsComplete()) {
         Log::Warning("The preferences are {}, so the {} values that the last write left whole in {} are used.",
                      present.Exists ? fmt::format("damaged ({}) and set aside as {}", present.Fault,
@@ -178,12 +176,22 @@ PrefsFile::Loaded PrefsFile::Load()
                      left.Whole.size(), TemporaryName);
         loaded.Values = std::move(left.Whole);
         loaded.NeedsWrite = true;
+        _isStateInTemporary = true;
         return loaded;
     }
     if (present.Exists)
         loaded.Values = PutDamagedTogether(present, copy);
     loaded.NeedsWrite = present.Exists;
     return loaded;
+}
+
+void PrefsFile::KeepDamagedCopy(const PrefsText& copy)
+{
+    _mustSetAsideLastGood = true;
+    _salvagedLastGood = copy.Salvaged();
+    Log::Warning("The copy of the preferences from the last good start is damaged ({}). It is set aside as {} at the "
+                 "next write, and {} of its values are salvaged.",
+                 copy.Fault, FreeDamagedName("prefs.last-good.damaged").filename().string(), _salvagedLastGood.size());
 }
 
 PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsText& copy) const
@@ -215,6 +223,13 @@ PrefsValues PrefsFile::PutDamagedTogether(const PrefsText& present, const PrefsT
 void PrefsFile::Write(const PrefsValues& values)
 {
     TakeFolder();
+    if (std::exchange(_isStateInTemporary, false)) {
+        if (_mustSetAside)
+            SetAside(_folder / FileName);
+        fs::rename(_folder / TemporaryName, _folder / FileName);
+        fsync(_folderDescriptor);
+        _mustSetAside = false;
+    }
     Replace(_folder / FileName, ToText(values), _mustSetAside);
     _mustSetAside = false;
     // A damaged copy gives way, with the first write, to what of it reads, which this start used and the next may
@@ -265,20 +280,28 @@ fs::path PrefsFile::FreeDamagedName(std::string_view stem) const
 }
 
 // A damaged file is set aside under a second name, never copied, whatever its size.
+// Each file is written through a temporary file of its own, so that a whole prefs.tmp is always a state of prefs.json.
 void PrefsFile::Replace(const fs::path& file, std::string_view text, bool mustSetAside) const
 {
-    const fs::path temporary = _folder / TemporaryName;
+    const bool isCopy = file.filename() == LastGoodName;
+    const fs::path temporary = _folder / (isCopy ? LastGoodTemporaryName : TemporaryName);
     WriteDurably(temporary, text);
-    if (mustSetAside && Exists(file)) {
-        const std::string_view stem = file.filename() == LastGoodName ? "prefs.last-good.damaged" : "prefs.damaged";
-        // A second name where the disk allows it, so that at no moment is the file missing and the player new.
-        std::error_code linkError;
-        fs::create_hard_link(file, FreeDamagedName(stem), linkError);
-        if (linkError)
-            fs::rename(file, FreeDamagedName(stem));
-    }
+    if (mustSetAside)
+        SetAside(file);
     fs::rename(temporary, file);
     fsync(_folderDescriptor);
+}
+
+void PrefsFile::SetAside(const fs::path& file) const
+{
+    if (!Exists(file))
+        return;
+    const std::string_view stem = file.filename() == LastGoodName ? "prefs.last-good.damaged" : "prefs.damaged";
+    // A second name where the disk allows it, so that at no moment is the file missing and the player new.
+    std::error_code linkError;
+    fs::create_hard_link(file, FreeDamagedName(stem), linkError);
+    if (linkError)
+        fs::rename(file, FreeDamagedName(stem));
 }
 
 } // namespace zembrolt

@@ -13,6 +13,7 @@ namespace zembrolt {
 ///
 ///     prefs.json              the present state
 ///     prefs.tmp               the next state while it is written, before it takes the place of prefs.json
+///     prefs.last-good.tmp     the same for the copy
 ///     prefs.last-good.json    what it held at the last start at which the game could read all of it
 ///     prefs.damaged-N.json    each one that could not be read, which is never overwritten
 ///     prefs.last-good.damaged-N.json  each copy that could not be read, set aside at the next write, which puts
@@ -57,10 +58,12 @@ public:
     void WriteLastGoodCopy(std::string_view text);
 
 private:
+    void KeepDamagedCopy(const PrefsText& copy);
     PrefsValues PutDamagedTogether(const PrefsText& present, const PrefsText& copy) const;
     void TakeFolder();
     std::filesystem::path FreeDamagedName(std::string_view stem) const;
     void Replace(const std::filesystem::path& file, std::string_view text, bool mustSetAside) const;
+    void SetAside(const std::filesystem::path& file) const;
 
     std::filesystem::path _folder;
     int _folderDescriptor = -1;
@@ -70,6 +73,8 @@ private:
     bool _mustSetAsideLastGood = false;
     /// What of a damaged copy reads, which takes its place at the next write.
     PrefsValues _salvagedLastGood;
+    /// The state was taken from prefs.tmp, which must take the file's place before it is written again.
+    bool _isStateInTemporary = false;
 };
 
 } // namespace zembrolt
