@@ -166,23 +166,31 @@ PrefsFile::Loaded PrefsFile::Load()
     }
     if (copy.Exists)
         loaded.LastGood = copy.Salvaged();
-    // A write that was cut off before it took the file's place left its text whole, and newer than either file. It
-    // takes that place at the first write, by a rename, so that it is never lost on the way.
-    if (PrefsText left = ReadValues(_folder / TemporaryName); left.IsComplete()) {
-        Log::Warning("The preferences are {}, so the {} values that the last write left whole in {} are used.",
-                     present.Exists ? fmt::format("damaged ({}) and set aside as {}", present.Fault,
-                                                  FreeDamagedName("prefs.damaged").filename().string())
-                                    : "missing",
-                     left.Whole.size(), TemporaryName);
-        loaded.Values = std::move(left.Whole);
+    if (std::optional<PrefsValues> left = TakeWhatAWriteLeft(present)) {
+        loaded.Values = std::move(*left);
         loaded.NeedsWrite = true;
-        _isStateInTemporary = true;
         return loaded;
     }
     if (present.Exists)
         loaded.Values = PutDamagedTogether(present, copy);
     loaded.NeedsWrite = present.Exists;
     return loaded;
+}
+
+// A write that was cut off before it took the file's place left its text whole, and newer than either file. It takes
+// that place at the first write, by a rename, so that it is never lost on the way.
+std::optional<PrefsValues> PrefsFile::TakeWhatAWriteLeft(const PrefsText& present)
+{
+    PrefsText left = ReadValues(_folder / TemporaryName);
+    if (!left.IsComplete())
+        return std::nullopt;
+    Log::Warning("The preferences are {}, so the {} values that the last write left whole in {} are used.",
+                 present.Exists ? fmt::format("damaged ({}) and set aside as {}", present.Fault,
+                                              FreeDamagedName("prefs.damaged").filename().string())
+                                : "missing",
+                 left.Whole.size(), TemporaryName);
+    _isStateInTemporary = true;
+    return std::move(left.Whole);
 }
 
 void PrefsFile::KeepDamagedCopy(const PrefsText& copy)

@@ -59,6 +59,7 @@ public:
 
 private:
     void KeepDamagedCopy(const PrefsText& copy);
+    std::optional<PrefsValues> TakeWhatAWriteLeft(const PrefsText& present);
     PrefsValues PutDamagedTogether(const PrefsText& present, const PrefsText& copy) const;
     void TakeFolder();
     std::filesystem::path FreeDamagedName(std::string_view stem) const;
